@@ -1,0 +1,104 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vexio {
+
+// Which key sequence of the main window is in progress; the numbers are
+// what the snapshot stores.
+enum class EntryState : std::int16_t {
+    Plain = 0,
+    StorePending = 1,
+    StoreAddPending = 2,
+    StoreSubtractPending = 3,
+    StoreMultiplyPending = 4,
+    StoreDividePending = 5,
+    RecallPending = 6,
+    DecimalsPending = 7,
+    CalendarIdle = 10,
+    ScientificIdle = 11,
+};
+
+enum class MeasuresWindowState : std::int16_t { Closed = 0, Open = 1, XWritten = 2 };
+
+enum class SoundMode : std::int16_t { None = 0, OwnFiles = 1, SystemBeep = 2 };
+
+// A complex number as a signed modulus and an angle in degrees.
+struct PolarValue {
+    double modulus = 0;
+    double angle = 0;
+};
+
+// The one record of the main calculator. Field names and widths follow the
+// snapshot layout: 16-bit integers and flags, doubles, texts (UTF-8 here).
+struct CalcState {
+    // Stack and last x.
+    double stack_x = 0, stack_y = 0, stack_z = 0, stack_t = 0;
+    double stack_r = 0, stack_s = 0, stack_u = 0, stack_v = 0;
+    double last_x = 0;
+    double stack_spill = 0;
+
+    // Entry.
+    EntryState entry_state = EntryState::Plain;
+    std::int16_t new_entry = 0;
+    std::int16_t lift_disabled = 0;
+    std::string entry_text;
+    std::string key_text;
+    std::int16_t exponent_entry = 0;
+    double entry_mantissa = 0;
+    double entry_exponent = 0;
+    std::int16_t exponent_used = 0;
+    std::int16_t entry_overflow = 0;
+    std::int16_t x_from_keyboard = 0;
+    std::int16_t error_code = 0;
+
+    // Display and memories.
+    std::int16_t decimals = 0;
+    std::int16_t sci_display = 0;
+    std::array<std::string, 9> display_texts;
+    std::array<double, 11> memory{};  // register d is element d + 1
+    double fin_n = 0, fin_i = 0, fin_att = 0, fin_per = 0, fin_fut = 0;
+    std::int16_t ca_shown = 0;
+    std::int16_t ca_value = 0;
+    std::array<PolarValue, 4> complex_memory{};  // A to D
+    double format_value = 0;
+    std::string format_text;
+
+    // Modes and calendar working fields.
+    std::int16_t calendar_mode = 0;
+    std::int16_t calendar_return = 0;
+    std::int16_t scientific_layout = 0;
+    double angle_factor = 0;
+    std::int16_t radians = 0;
+    std::array<std::int16_t, 4> date_day{};
+    std::array<double, 4> date_month{};
+    std::array<double, 4> date_year{};
+    std::array<double, 4> date_correction{};
+    std::array<double, 4> date_adjusted_year{};
+    std::array<double, 4> date_day_number{};
+    std::int16_t date_index = 0;
+    double day_count = 0;
+    std::int16_t date_invalid = 0;
+
+    // Companion windows and settings.
+    std::int16_t registers_shown = 0;
+    std::int16_t memories_shown = 0;
+    std::int16_t notepad_shown = 0;
+    std::int16_t hidden_rows_shown = 0;
+    MeasuresWindowState measures_window_state = MeasuresWindowState::Closed;
+    std::string language;
+    std::int16_t usa_dates = 0;
+    std::int16_t save_on_exit = 0;  // -1 set; any nonzero counts as set
+    std::int16_t colour = 0;
+    SoundMode sound_mode = SoundMode::None;
+    std::int16_t always_on_top = 0;  // -1 set
+
+    // Carried only by the snapshot.
+    double reserved_d0 = 0, reserved_d1 = 0, reserved_d2 = 0;
+    std::int16_t reserved_i1 = 0, reserved_i2 = 0, reserved_i3 = 0, reserved_i4 = 0,
+                 reserved_i5 = 0;
+};
+
+}  // namespace vexio

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vexio {
+
+// The regional separators of displayed numbers. Typed, pasted and copied
+// texts always use "." whatever this holds.
+struct NumberFormat {
+    char32_t thousands = U',';
+    char32_t decimal = U'.';
+};
+
+}  // namespace vexio

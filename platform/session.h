@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "core/calc_state.h"
+#include "core/stack.h"
+#include "platform/desktop.h"
+#include "platform/platform.h"
+
+namespace vexio {
+
+// What every window shares for the whole run: the calculator's record, the
+// services on it, the outside world and the windows.
+struct Session {
+    explicit Session(Platform& p) : platform(p) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    CalcState state;
+    StateHooks hooks;
+    StackServices services{state, hooks};
+    Platform& platform;
+    Desktop desktop;
+};
+
+// The data directory (the "Windows directory" of the file formats); looked up at every use.
+std::string windows_directory(Session& s);
+// Feedback sounds by sound_mode: 1 the program's file, 2 the system beep, 0 nothing;
+// the error sound plays in every mode.
+void play_key_sound(Session& s);
+void play_digit_sound(Session& s);
+void play_error_sound(Session& s);
+void play_file_error_sound(Session& s);
+// Opens the help page of the language: Italian for "it", English for "de" and "en".
+void show_help(Session& s);
+// The help file name of the language ("vexio.hlp" or "vex_en.hlp").
+std::string help_file_for(const std::string& language);
+
+}  // namespace vexio

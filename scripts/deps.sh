@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, when missing.
+# Sourced by run.sh and test.sh; prints the exact command when it cannot install.
+set -euo pipefail
+
+VEXIO_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libcanberra-dev
+                libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+
+vexio_missing_packages() {
+    local missing=() p
+    for p in "${VEXIO_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$p")
+    done
+    echo "${missing[@]}"
+}
+
+vexio_install_deps() {
+    local missing
+    missing=$(vexio_missing_packages)
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: $missing"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        # shellcheck disable=SC2086
+        apt-get install -y -qq --no-install-recommends $missing
+    else
+        echo "Missing packages. Install them with:" >&2
+        echo "  sudo apt-get install -y $missing" >&2
+        exit 1
+    fi
+}
