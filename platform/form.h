@@ -127,6 +127,15 @@ public:
 
     Desktop* desktop() const { return desktop_; }
 
+    // A field of the window's own record by its spec name, as vexio-script's
+    // `state` prints it (a double as %.17g, an integer in decimal, a text as it
+    // is); nothing when the window has no such field.
+    virtual std::optional<std::string> state_field(std::string_view field, int index) const {
+        (void)field;
+        (void)index;
+        return std::nullopt;
+    }
+
 protected:
     ControlHandlers& on(std::string_view control_name);
     void on_menu(std::string_view item_name, std::function<void()> handler);

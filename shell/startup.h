@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/session.h"
+
+namespace vexio {
+
+// Registers every window of the program with the session's desktop.
+void register_windows(Session& s);
+
+// Start-up: reads the settings (and the snapshot when saving at exit is on),
+// loads and shows the main window. Returns false when an unexpected failure
+// ended the program (its message box has been shown).
+bool start_up(Session& s);
+
+}  // namespace vexio
