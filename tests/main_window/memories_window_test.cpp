@@ -21,6 +21,10 @@ struct CaCase {
     int height;
 };
 
+void PrintTo(const CaCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MemoriesRows : public MemoriesWindowTest, public ::testing::WithParamInterface<CaCase> {};
 
 TEST_P(MemoriesRows, DrawShowsRegistersFinancialValuesAndTheCaRowByItsFlag) {

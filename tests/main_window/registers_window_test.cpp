@@ -47,6 +47,10 @@ struct RowsCase {
     std::vector<std::string> rows;
 };
 
+void PrintTo(const RowsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RegistersRows : public RegistersWindowTest, public ::testing::WithParamInterface<RowsCase> {};
 
 TEST_P(RegistersRows, DrawShowsTheChosenFourRegistersAndLastX) {
@@ -95,6 +99,10 @@ struct FormatCase {
     NumberFormat format;
     const char* text;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RegistersFormat : public RegistersWindowTest,
                         public ::testing::WithParamInterface<FormatCase> {};
