@@ -7,8 +7,13 @@ namespace vexio {
 
 void read_settings(const std::filesystem::path& file, CalcState& state) {
     FileRead read = read_whole_file(file);
-    const RecordImage image(kSettingsRecordSize,
-                            read.status == ReadStatus::Ok ? std::move(read.bytes) : std::string{});
+    read_settings(
+        RecordImage(kSettingsRecordSize,
+                    read.status == ReadStatus::Ok ? std::move(read.bytes) : std::string{}),
+        state);
+}
+
+void read_settings(const RecordImage& image, CalcState& state) {
     state.usa_dates = image.get_int16(12).value_or(0);
     state.save_on_exit = image.get_int16(13).value_or(0);
     state.language = image.get_text(14).value_or("");

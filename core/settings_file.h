@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/calc_state.h"
+#include "core/record_image.h"
 
 namespace vexio {
 
@@ -22,6 +23,7 @@ enum class SettingsRecord {
 // Reads records 12 to 16 into the state. A missing file, or a record missing or
 // unreadable, gives the default for that preference (zero; "it" for the language).
 void read_settings(const std::filesystem::path& file, CalcState& state);
+void read_settings(const RecordImage& image, CalcState& state);
 
 // Writes one record from the state, keeping every other byte of the file.
 // Returns false when the file could not be written; it is then left as it was.
