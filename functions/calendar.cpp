@@ -113,7 +113,10 @@ std::optional<std::string_view> translate_day_name(std::string_view name,
 }
 
 bool is_whole(double v) {
-    return std::floor(1e6 * v) / 1e6 == std::trunc(v);
+    // Read the decimals as typed: 1.000001 is held just below its decimal value,
+    // and must still count as having a digit in its sixth decimal.
+    const double micro = std::fabs(v - std::trunc(v)) * 1e6;
+    return std::floor(micro + 1e-6) == 0;
 }
 
 double date_value(const CalendarDate& d, bool usa) {
