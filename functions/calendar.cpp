@@ -1,6 +1,7 @@
 #include "functions/calendar.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -8,8 +9,8 @@ namespace vexio {
 
 namespace {
 
-// The last day of each month before it, in a year without 29 February.
-constexpr std::array<int, 12> kDaysBefore{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+// The day number of 1 January 1970, where the standard library's day count starts.
+constexpr double kUnixEpoch = 719528;
 
 struct DayNames {
     std::string_view it, en, de;
@@ -25,8 +26,9 @@ constexpr std::array<DayNames, 7> kDayNames{{
     {"Gio", "Thu", "Don"},
 }};
 
-bool divisible_by_4(double year) {
-    return std::fmod(year, 4.0) == 0.0;
+bool leap_year(double year) {
+    const auto divides = [year](double k) { return std::fmod(year, k) == 0.0; };
+    return divides(4) && (!divides(100) || divides(400));
 }
 
 // The value of the leading digits of a date field, as typed ("05" is 5);
@@ -64,32 +66,26 @@ DayNumber day_number(int day, double month, double year) {
         r.correction = std::floor(0.4 * month + 2.3);
         r.adjusted_year = year;
     }
-    r.number = 365 * year + 31 * (month - 1) + day + std::floor(r.adjusted_year / 4) - r.correction;
+    const double y = r.adjusted_year;
+    r.number = 365 * year + 31 * (month - 1) + day + std::floor(y / 4) - std::floor(y / 100) +
+               std::floor(y / 400) - r.correction;
     return r;
 }
 
 CalendarDate date_from_day_number(double n) {
-    const double year = std::floor(n / 365.25);
-    int d = clamp_to_int(std::round(n - std::floor(365.25 * year)));
-    CalendarDate out;
-    out.year = year;
-    if (divisible_by_4(year) && d <= 59) {
-        ++d;
-        out.month = d <= 31 ? 1 : 2;
-        out.day = d <= 31 ? d : d - 31;
-        return out;
-    }
-    int month = 12;
-    while (month > 1 && d <= kDaysBefore[static_cast<std::size_t>(month - 1)])
-        --month;
-    out.month = month;
-    out.day = d - kDaysBefore[static_cast<std::size_t>(month - 1)];
-    return out;
+    using namespace std::chrono;
+    if (!(std::fabs(n) < 1e8)) return {};
+    const year_month_day ymd{sys_days{days{std::llround(n - kUnixEpoch)}}};
+    return {static_cast<int>(static_cast<unsigned>(ymd.day())),
+            static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<double>(static_cast<int>(ymd.year()))};
 }
 
 int weekday_of(double n) {
-    const double w = std::floor(0.5 + 7 * (n / 7 - std::floor(n / 7)));
-    return static_cast<int>(std::fmod(w, 7.0));
+    using namespace std::chrono;
+    if (!(std::fabs(n) < 1e8)) return 0;
+    const weekday w{sys_days{days{std::llround(n - kUnixEpoch)}}};
+    return static_cast<int>((w.c_encoding() + 2) % 7);  // Sunday is 2
 }
 
 std::string_view short_day_name(int weekday, std::string_view language) {
@@ -196,7 +192,7 @@ ParsedDate parse_date(std::string_view text, bool usa, bool typing) {
     if (typing) return p;
     static constexpr std::array<int, 12> kLimit{32, 29, 32, 31, 32, 31, 32, 32, 31, 32, 31, 32};
     int limit = kLimit[static_cast<std::size_t>(p.date.month - 1)];
-    if (p.date.month == 2 && divisible_by_4(p.date.year)) limit = 30;
+    if (p.date.month == 2 && leap_year(p.date.year)) limit = 30;
     if (p.date.day < 1 || p.date.day >= limit) p.outcome = DateParse::BadDay;
     return p;
 }

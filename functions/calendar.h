@@ -7,9 +7,9 @@
 
 namespace vexio {
 
-// The calendar of the date keys: every year divisible by 4 is a leap year (no
-// century rule), so day counts across 1900 or 2100 differ by one from the
-// Gregorian calendar. Results must match the dates users have kept this way.
+// The calendar of the date keys: the proleptic Gregorian calendar, true for
+// every date from year 1 to 9999. Day numbers keep the classic formula's
+// epoch, so N is the day count users are used to seeing.
 
 struct DayNumber {
     double number;         // N
@@ -17,7 +17,7 @@ struct DayNumber {
     double adjusted_year;  // y', the year used to count leap days
 };
 
-// N = 365·y + 31·(m − 1) + d + floor(y′ / 4) − c.
+// N = 365·y + 31·(m − 1) + d + floor(y′/4) − floor(y′/100) + floor(y′/400) − c.
 DayNumber day_number(int day, double month, double year);
 
 struct CalendarDate {
@@ -30,7 +30,8 @@ struct CalendarDate {
 // The exact inverse of day_number.
 CalendarDate date_from_day_number(double n);
 
-// 0 Friday, 1 Saturday, 2 Sunday, 3 Monday, 4 Tuesday, 5 Wednesday, 6 Thursday.
+// The day of the week of a day number: 0 Friday, 1 Saturday, 2 Sunday, 3 Monday,
+// 4 Tuesday, 5 Wednesday, 6 Thursday.
 int weekday_of(double n);
 
 // The short day name ("Dom", "Sun", "Son") of a weekday number in a language

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <random>
+
 namespace vexio {
 namespace {
 
@@ -12,9 +15,10 @@ double n_of(const CalendarDate& d) {
 TEST(Calendar, DayNumberRoundTripsEveryDayOfFourCenturies) {
     static constexpr int kLength[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     double previous = 0;
-    for (int year = 1800; year <= 2200; ++year) {
+    for (int year = 1; year <= 9999; ++year) {
         for (int month = 1; month <= 12; ++month) {
-            int days = kLength[month - 1] + (month == 2 && year % 4 == 0 ? 1 : 0);
+            const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+            int days = kLength[month - 1] + (month == 2 && leap ? 1 : 0);
             for (int day = 1; day <= days; ++day) {
                 const CalendarDate d{day, month, static_cast<double>(year)};
                 const double n = n_of(d);
@@ -43,6 +47,9 @@ TEST(Calendar, DaysAddedAndCounted) {
              Row{"end of January", {31, 1, 1996}, 1, {1, 2, 1996}, "Gio"},
              Row{"to a Sunday", {30, 8, 1997}, 1, {31, 8, 1997}, "Dom"},
              Row{"no days", {1, 1, 2000}, 0, {1, 1, 2000}, "Sab"},
+             Row{"1900 is no leap year", {28, 2, 1900}, 1, {1, 3, 1900}, "Gio"},
+             Row{"2000 is one", {28, 2, 2000}, 1, {29, 2, 2000}, "Mar"},
+             Row{"first day of the era", {1, 1, 1}, 0, {1, 1, 1}, "Lun"},
          }) {
         const double n = n_of(r.from) + r.days;
         EXPECT_EQ(date_from_day_number(n), r.to) << r.name;
@@ -50,6 +57,28 @@ TEST(Calendar, DaysAddedAndCounted) {
     }
     EXPECT_EQ(n_of({1, 1, 1998}) - n_of({31, 8, 1997}), 123);
     EXPECT_EQ(n_of({31, 8, 1997}) - n_of({1, 1, 1998}), -123);
+    EXPECT_EQ(n_of({1, 1, 2000}) - n_of({1, 1, 1900}), 36524);
+}
+
+// An independent count: the standard library's proleptic Gregorian calendar.
+TEST(Calendar, DifferencesMatchTheStandardCalendarOnRandomDates) {
+    using namespace std::chrono;
+    std::mt19937 random(1997);
+    std::uniform_int_distribution<int> day_of_era(0, 3652058);  // 0001-01-01 to 9999-12-31
+    const sys_days first = sys_days{year{1} / January / 1};
+    for (int i = 0; i < 2000; ++i) {
+        const sys_days a = first + days{day_of_era(random)};
+        const sys_days b = first + days{day_of_era(random)};
+        const auto parts = [](sys_days d) {
+            const year_month_day ymd{d};
+            return CalendarDate{static_cast<int>(static_cast<unsigned>(ymd.day())),
+                                static_cast<int>(static_cast<unsigned>(ymd.month())),
+                                static_cast<double>(static_cast<int>(ymd.year()))};
+        };
+        ASSERT_EQ(n_of(parts(b)) - n_of(parts(a)), (b - a).count());
+        ASSERT_EQ(date_from_day_number(n_of(parts(a)) + (b - a).count()), parts(b));
+        ASSERT_EQ(weekday_of(n_of(parts(a))), (weekday{a}.c_encoding() + 2) % 7);
+    }
 }
 
 TEST(Calendar, DayNamesInEveryLanguageAndTheirTranslation) {
@@ -106,7 +135,8 @@ TEST(Calendar, Parsing) {
              Row{"12/05/1999", false, false, DateParse::Ok, {12, 5, 1999}},
              Row{"  12/05/1999", false, false, DateParse::Ok, {12, 5, 1999}},
              Row{"08/31/1997", true, false, DateParse::Ok, {31, 8, 1997}},
-             Row{"29/02/1900", false, false, DateParse::Ok, {29, 2, 1900}},
+             Row{"29/02/1900", false, false, DateParse::BadDay, {29, 2, 1900}},
+             Row{"29/02/2000", false, false, DateParse::Ok, {29, 2, 2000}},
              Row{"31/04/1997", false, false, DateParse::BadDay, {31, 4, 1997}},
              Row{"1/0/1997", false, false, DateParse::BadMonth, {1, 0, 1997}},
              Row{"0/8/1997", false, false, DateParse::BadDay, {0, 8, 1997}},
