@@ -3,13 +3,15 @@
 #include <string>
 
 #include "core/calc_state.h"
+#include "core/display_formatter.h"
 #include "core/number_format.h"
 
 namespace vexio {
 
-// The register and memories formatters of the companion windows: the display
-// rule at scale 12 - decimals and length bound 5, under the state's decimals
-// and sci_display. Sets format_value and format_text and returns the text.
-const std::string& format_companion_value(CalcState& s, double v, const NumberFormat& nf);
+// One formatter call of a companion window: v goes through format_value, the
+// member's text under the state's decimals and sci_display comes back in
+// format_text, which is returned.
+const std::string& format_companion_value(CalcState& s, double v, const FormatterMember& member,
+                                          const NumberFormat& nf);
 
 }  // namespace vexio

@@ -83,15 +83,17 @@ void MemoriesWindow::draw_memories() {
     const NumberFormat nf = s_.platform.number_format();
     for (int d = 0; d < kRegisterRows; ++d) {
         set_text("Label1", d,
-                 format_companion_value(st, st.memory[static_cast<std::size_t>(d) + 1], nf));
+                 format_companion_value(st, st.memory[static_cast<std::size_t>(d) + 1],
+                                        kMemoriesFormatter, nf));
     }
     for (std::size_t i = 0; i < kFinancial.size(); ++i) {
         set_text("Label1", kRegisterRows + static_cast<int>(i),
-                 format_companion_value(st, st.*kFinancial[i], nf));
+                 format_companion_value(st, st.*kFinancial[i], kMemoriesFormatter, nf));
     }
     const bool ca = st.ca_shown == 1;
     height = ca ? kHeightWithCa : kHeight;
-    if (ca) set_text("Label1", kCaRow, format_companion_value(st, st.ca_value, nf));
+    if (ca)
+        set_text("Label1", kCaRow, format_companion_value(st, st.ca_value, kMemoriesFormatter, nf));
     ctl("Label1", kCaRow).visible = ca;
     ctl("Label2", kCaRow).visible = ca;
 }

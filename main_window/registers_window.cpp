@@ -92,7 +92,7 @@ void RegistersWindow::draw_registers() {
     for (const Row& row : kRows) {
         ctl(row.caption_label).text = hidden ? row.hidden_caption : row.normal_caption;
         const double v = s_.state.*(hidden ? row.hidden : row.normal);
-        set_text(row.value_label, format_companion_value(s_.state, v, nf));
+        set_text(row.value_label, format_companion_value(s_.state, v, kRegisterFormatter, nf));
     }
 }
 
