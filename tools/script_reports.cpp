@@ -29,8 +29,16 @@ std::string one_line(const std::string& text) {
 
 }  // namespace
 
+std::string Runner::shown_text(Form& f, const std::string& word) {
+    const NameRef r = ref(word);
+    if (!f.find(r.name, r.index) && r.index < 0 && f.find_menu(r.name)) {
+        return f.find_menu(r.name)->caption;
+    }
+    return control(f, word).text;
+}
+
 void Runner::print(const Args& a) {
-    out_ << control(loaded_form(a[0]), a[1]).text << '\n';
+    out_ << shown_text(loaded_form(a[0]), a[1]) << '\n';
 }
 
 void Runner::visible(const Args& a) {
@@ -95,10 +103,10 @@ void Runner::windows(const Args&) {
 }
 
 void Runner::expect(const Args& a) {
-    const Control& c = control(loaded_form(a[0]), a[1]);
-    if (c.text == a[2]) return;
+    const std::string shown = shown_text(loaded_form(a[0]), a[1]);
+    if (shown == a[2]) return;
     err_ << options_.script_name << ": line " << line_ << ": expected " << a[0] << ' ' << a[1]
-         << " to show " << quoted(a[2]) << ", it shows " << quoted(c.text) << '\n';
+         << " to show " << quoted(a[2]) << ", it shows " << quoted(shown) << '\n';
     status_ = expect_failed;
 }
 

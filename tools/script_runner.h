@@ -78,6 +78,8 @@ class Runner {
     NameRef ref(const std::string& word);
     Control& control(Form& f, const std::string& word);
     const MenuItem& menu_item(Form& f, const std::string& word);
+    // A control's caption or text, or else a menu item's caption.
+    std::string shown_text(Form& f, const std::string& word);
 
     // What a user's hand does.
     void press(const std::string& form, const std::string& control_word, bool twice);

@@ -153,10 +153,13 @@ TEST(Runner, TicksPicksMessagesAndMenus) {
             "click pad tell\n"
             "messages\n"
             "messages\n"
+            "print pad quit\n"
+            "visible pad hidden\n"
+            "checked pad quit\n"
             "menu pad quit\n"
             "windows\n");
     EXPECT_EQ(o.status, ok) << o.err;
-    EXPECT_EQ(o.out, "1\n1\na\\nb\\nc\n");
+    EXPECT_EQ(o.out, "1\n1\na\\nb\\nc\nQuit\n0\n0\n");
 }
 
 struct BadLine {
