@@ -1,18 +1,14 @@
 #include "complex/entry_texts.h"
 
 #include <cmath>
-#include <limits>
 
 #include "complex/plain_numbers.h"
+#include "core/text_number.h"
 
 namespace vexio {
 
 double number_of(std::string_view text) {
-    if (std::optional<double> v = value_of(text)) return *v;
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    const bool negative = first != std::string_view::npos && text[first] == '-';
-    const double big = std::numeric_limits<double>::max();
-    return negative ? -big : big;
+    return text_to_number(text).value;
 }
 
 Rect rectangular_of(PolarValue p) {
