@@ -84,13 +84,42 @@ inline std::string number_to_text(double v) {
     return (v < 0 ? "-" : " ") + s;
 }
 
-inline double text_to_number(std::string_view text) {
+struct TextNumber {
+    double value = 0;
+    bool overflow = false;
+};
+
+inline TextNumber text_to_number(std::string_view text) {
     std::string clean;
     for (char ch : text) {
-        if (ch != ' ' && ch != '\t' && ch != '\n' && ch != '\r')
+        if (ch != ' ' && ch != '\t' && ch != '\n' && ch != '\r') {
             clean += ch == 'D' || ch == 'd' ? 'E' : ch;
+        }
     }
-    return std::strtod(clean.c_str(), nullptr);
+    if (clean.empty() || std::string_view("+-.0123456789").find(clean[0]) == std::string::npos) {
+        return {};
+    }
+    const double v = std::strtod(clean.c_str(), nullptr);
+    if (std::isinf(v)) return {v < 0 ? -1.7976931348623157e308 : 1.7976931348623157e308, true};
+    return {v, false};
+}
+
+inline std::string number_to_text_single(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(v));
+    return number_to_text(std::strtod(text, nullptr));
+}
+
+struct FormatterMember {
+    int scale_base = 0;
+    int scale_per_decimal = 0;
+    int bound = 5;
+};
+inline constexpr FormatterMember kTriangleFormatter{17, -1, 5};
+
+inline std::string member_format(double v, const FormatterMember& m, int d, bool sci,
+                                 const NumberFormat& nf) {
+    return display_format(v, d, sci, m.scale_base + m.scale_per_decimal * d, m.bound, nf);
 }
 
 }  // namespace vexio::standin

@@ -1,8 +1,6 @@
 #include "triangles/triangle_solver.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace vexio {
 
@@ -160,13 +158,6 @@ TriangleOutcome solve_triangle(Combination combination, const std::array<double,
             return solve_bxh(v1, single[1], v3, u);
     }
     return mark_all;
-}
-
-double single_as_shown(float v) {
-    if (!std::isfinite(v)) return v;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(v));
-    return std::strtod(text, nullptr);
 }
 
 }  // namespace vexio

@@ -33,9 +33,4 @@ double straight_angle(bool radians);
 TriangleOutcome solve_triangle(Combination combination, const std::array<double, 3>& inputs,
                                bool radians);
 
-// A single-precision value as a double with the 7 significant digits single
-// precision carries, so that 36.34019f reads back as 36.34019 and not as
-// 36.340190887451172.
-double single_as_shown(float v);
-
 }  // namespace vexio

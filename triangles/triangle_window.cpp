@@ -15,23 +15,17 @@ namespace {
 
 constexpr std::string_view form_name = "Form29";
 
-// Lengths follow the main window's decimals; angles always show 3. Both use
-// the scale and bound of the narrow number labels.
+using standin::kTriangleFormatter;
+using standin::member_format;
+using standin::number_to_text;
+using standin::number_to_text_single;
+using standin::text_to_number;
+
+// Lengths follow the main window's decimals; angles always show 3.
 constexpr int angle_decimals = 3;
-constexpr int scale_for(int decimals) {
-    return 12 - decimals;
-}
-constexpr int length_bound = 5;
 
 // Which label of the texts table names each quantity (results order).
 constexpr std::array<int, 6> quantity_result{0, 1, 2, 3, 4, 6};
-
-double read_number(std::string_view text) {
-    return standin::text_to_number(text);
-}
-std::string plain_text(double v) {
-    return standin::number_to_text(v);
-}
 
 int code_points(std::string_view text) {
     return static_cast<int>(std::count_if(text.begin(), text.end(), [](char ch) {
@@ -176,7 +170,12 @@ void TriangleWindow::compute() {
             play_error_sound(s_);
             return;
         }
-        inputs[i] = read_number(text);
+        const auto read = text_to_number(text);
+        if (read.overflow) {
+            mark_inputs({i == 0, i == 1, i == 2});
+            return;
+        }
+        inputs[i] = read.value;
     }
     const TriangleOutcome outcome =
         solve_triangle(static_cast<Combination>(rec_.combination), inputs, rec_.radians != 0);
@@ -199,12 +198,9 @@ void TriangleWindow::show_results(const TriangleSolution& r) {
     const int d = std::clamp<int>(s_.state.decimals, 0, 9);
     const bool sci = s_.state.sci_display != 0;
     const NumberFormat nf = s_.platform.number_format();
-    const auto length = [&](double v) {
-        return standin::display_format(v, d, sci, scale_for(d), length_bound, nf);
-    };
+    const auto length = [&](double v) { return member_format(v, kTriangleFormatter, d, sci, nf); };
     const auto angle = [&](float v) {
-        return standin::display_format(v, angle_decimals, sci, scale_for(angle_decimals),
-                                       length_bound, nf);
+        return member_format(v, kTriangleFormatter, angle_decimals, sci, nf);
     };
     set_text("area", length(r.area));
     set_text("latoa", length(r.a));
@@ -218,23 +214,25 @@ void TriangleWindow::show_results(const TriangleSolution& r) {
 
 void TriangleWindow::paste_into(int input) {
     play_key_sound(s_);
-    const double v = read_number(s_.platform.clipboard_text().value_or(""));
-    if (!std::isfinite(v)) {
+    const auto read = text_to_number(s_.platform.clipboard_text().value_or(""));
+    if (read.overflow) {
         set_text(input_names[input], -1, rec_.error_word);
         play_error_sound(s_);
         return;
     }
-    set_text(input_names[input], -1, plain_text(v));
+    set_text(input_names[input], -1, number_to_text(read.value));
 }
 
 void TriangleWindow::copy_result(int result) {
     play_key_sound(s_);
     const TriangleSolution& r = rec_.results;
-    const std::array<double, 8> values{
-        r.a, r.b,   r.c, single_as_shown(r.x), single_as_shown(r.y), single_as_shown(r.z),
-        r.h, r.area};
+    // Entries 4 to 6 are the angles, single precision, copied with the digits they carry.
+    const std::array<double, 8> lengths{r.a, r.b, r.c, 0, 0, 0, r.h, r.area};
+    const std::array<float, 3> angles{r.x, r.y, r.z};
+    const bool angle = result >= 3 && result <= 5;
     s_.platform.clipboard_clear();
-    s_.platform.clipboard_set_text(plain_text(values[result]));
+    s_.platform.clipboard_set_text(angle ? number_to_text_single(angles[result - 3])
+                                         : number_to_text(lengths[result]));
 }
 
 void TriangleWindow::toggle_compact() {

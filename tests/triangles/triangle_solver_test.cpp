@@ -225,12 +225,6 @@ TEST(TriangleSolver, TypedAnglesAreSinglePrecision) {
     EXPECT_EQ(std::get<TriangleSolution>(out).z, 90.0f);
 }
 
-TEST(TriangleSolver, SingleAsShownKeepsSevenDigits) {
-    EXPECT_EQ(single_as_shown(36.34019f), 36.34019);
-    EXPECT_EQ(single_as_shown(90.0f), 90.0);
-    EXPECT_EQ(single_as_shown(0.1f), 0.1);
-}
-
 TEST(TriangleSolver, UnitConstants) {
     EXPECT_DOUBLE_EQ(angle_factor(false), pi / 180);
     EXPECT_EQ(angle_factor(true), 1);

@@ -140,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"ZeroX", 4, {"10", "0", "4"}, {"10", "Errato", "4"}},
         MarkCase{"ZeroBase", 2, {"0", "3", "3"}, {"Errato", "3", "3"}},
         MarkCase{"FlatWithNoThirdSide", 1, {"5", "0", "5"}, {"Errato", "Errato", "Errato"}},
-        MarkCase{"TextReadsAsZero", 4, {"10", "abc", "4"}, {"10", "Errato", "4"}}),
+        MarkCase{"TextReadsAsZero", 4, {"10", "abc", "4"}, {"10", "Errato", "4"}},
+        MarkCase{"BeyondTheDoubleRange", 0, {"1e400", "30", "60"}, {"Errato", "30", "60"}}),
     [](const auto& row) { return row.param.name; });
 
 TEST_F(TriangleWindowTest, ObtuseAngleFromThreeSides) {
@@ -200,6 +201,9 @@ TEST_F(TriangleWindowTest, PasteWritesThePlainNumberAndRepeats) {
     platform.clipboard.reset();
     win().pick("Combo2", -1, 2);
     EXPECT_EQ(text("Text3"), " 0");
+    platform.clipboard = "1E999";
+    win().pick("Combo2", -1, 0);
+    EXPECT_EQ(text("Text1"), "Errato");
     EXPECT_EQ(win().focus_name(), "Text1");
 }
 
