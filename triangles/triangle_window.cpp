@@ -1,11 +1,11 @@
 #include "triangles/triangle_window.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 
-#include "triangles/formatting_standin.h"
+#include "core/display_formatter.h"
+#include "core/text_number.h"
 #include "triangles/triangle_layout.h"
 #include "triangles/triangle_texts.h"
 
@@ -14,12 +14,6 @@ namespace vexio {
 namespace {
 
 constexpr std::string_view form_name = "Form29";
-
-using standin::kTriangleFormatter;
-using standin::member_format;
-using standin::number_to_text;
-using standin::number_to_text_single;
-using standin::text_to_number;
 
 // Lengths follow the main window's decimals; angles always show 3.
 constexpr int angle_decimals = 3;
