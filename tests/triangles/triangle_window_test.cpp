@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "fake_platform.h"
+#include "platform/fake/fake_platform.h"
 
 namespace vexio {
 namespace {
-
-using testing_support::FakePlatform;
 
 // A bare main window, so that closing the triangle window has somewhere to go.
 class MainStub : public Form {
@@ -28,7 +26,7 @@ class TriangleWindowTest : public testing::Test {
         register_triangle_window(session);
         session.desktop.show(session.desktop.form("form1"));
         open_triangle_window(session);
-        platform.sounds.clear();
+        platform.take_sounds();
     }
 
     Form& win() { return *session.desktop.loaded("Form29"); }
@@ -41,13 +39,9 @@ class TriangleWindowTest : public testing::Test {
         win().user_text("Text2", -1, two);
         win().user_text("Text3", -1, three);
     }
-    std::vector<std::string> sounds() {
-        std::vector<std::string> out;
-        out.swap(platform.sounds);
-        return out;
-    }
+    std::vector<std::string> sounds() { return platform.take_sounds(); }
 
-    FakePlatform platform;
+    FakePlatform platform{testing::TempDir() + "triangle_window_test"};
     Session session{platform};
 };
 
@@ -67,7 +61,7 @@ TEST_F(TriangleWindowTest, ExampleAtThreeDecimals) {
 
 TEST_F(TriangleWindowTest, LengthsFollowTheMainDecimalsAnglesKeepThree) {
     session.state.decimals = 2;
-    platform.format = {.thousands = U'.', .decimal = U','};
+    platform.set_number_format({.thousands = U'.', .decimal = U','});
     type_inputs("1000", "30", "60");
     win().click("calcola");
     EXPECT_EQ(text("Latob"), "1.000,00");
@@ -174,9 +168,9 @@ TEST_F(TriangleWindowTest, CopyThirdAngleAndArea) {
     type_inputs("10", "30", "60");
     win().click("calcola");
     win().pick("Combo1", -1, 5);
-    EXPECT_EQ(platform.clipboard, " 90");
+    EXPECT_EQ(platform.clipboard_text(), " 90");
     win().pick("Combo1", -1, 7);
-    EXPECT_EQ(platform.clipboard, " 21.650635094611");
+    EXPECT_EQ(platform.clipboard_text(), " 21.650635094611");
     EXPECT_EQ(text("Combo1"), "");
     EXPECT_EQ(win().focus_name(), "Text1");
     EXPECT_EQ(sounds(), (std::vector<std::string>{"tasto.wav", "tasto.wav"}));
@@ -187,21 +181,21 @@ TEST_F(TriangleWindowTest, CopiedAnglesCarrySinglePrecision) {
     type_inputs("4", "6", "3");
     win().click("calcola");
     win().pick("Combo1", -1, 3);
-    EXPECT_EQ(platform.clipboard, " 117.2796");
+    EXPECT_EQ(platform.clipboard_text(), " 117.2796");
 }
 
 TEST_F(TriangleWindowTest, PasteWritesThePlainNumberAndRepeats) {
-    platform.clipboard = "0.5 cm";
+    platform.clipboard_set_text("0.5 cm");
     win().pick("Combo2", -1, 1);
     EXPECT_EQ(text("Text2"), " .5");
     EXPECT_EQ(text("Combo2"), "");
-    platform.clipboard = "-12";
+    platform.clipboard_set_text("-12");
     win().pick("Combo2", -1, 1);
     EXPECT_EQ(text("Text2"), "-12");
-    platform.clipboard.reset();
+    platform.clipboard_clear();
     win().pick("Combo2", -1, 2);
     EXPECT_EQ(text("Text3"), " 0");
-    platform.clipboard = "1E999";
+    platform.clipboard_set_text("1E999");
     win().pick("Combo2", -1, 0);
     EXPECT_EQ(text("Text1"), "Errato");
     EXPECT_EQ(win().focus_name(), "Text1");
