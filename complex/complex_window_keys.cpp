@@ -4,7 +4,9 @@
 
 #include "complex/complex_layout.h"
 #include "complex/complex_window.h"
+
 #include "complex/plain_numbers.h"
+#include "platform/preferences.h"
 
 namespace vexio {
 
@@ -330,39 +332,19 @@ void ComplexWindow::compact_menu() {
 }
 
 void ComplexWindow::apply_topmost() {
-    const bool on_top = s_.state.always_on_top != 0;
-    if (Form* main = s_.desktop.loaded("form1")) main->topmost = on_top;
-    topmost = on_top;
-    menu("primo").checked = on_top;
+    follow_always_on_top(s_, *this, "primo");
 }
 
 void ComplexWindow::topmost_menu() {
-    MenuItem& item = menu("primo");
-    item.checked = !item.checked;
-    topmost = item.checked;
-    if (s_.state.always_on_top != 0) {
-        if (Form* main = s_.desktop.loaded("form1")) main->topmost = true;
-    }
+    toggle_companion_on_top(s_, *this, "primo");
 }
 
 void ComplexWindow::show_sound_marks() {
-    menu("suo1").checked = s_.state.sound_mode == SoundMode::OwnFiles;
-    menu("suo").checked = s_.state.sound_mode == SoundMode::SystemBeep;
-    menu("suo2").checked = s_.state.sound_mode == SoundMode::None;
+    vexio::show_sound_marks(*this, s_.state.sound_mode);
 }
 
-// The settings record of the sound mode is written by the shell's settings
-// service once it exists; here the mode, the marks and the sound.
 void ComplexWindow::sound_menu(SoundMode mode) {
-    if (mode == SoundMode::OwnFiles) {
-        s_.state.sound_mode = mode;
-        play_key_sound(s_);
-    } else if (mode == SoundMode::SystemBeep) {
-        play_key_sound(s_);  // in the mode still in force
-        s_.state.sound_mode = mode;
-    } else {
-        s_.state.sound_mode = mode;
-    }
+    choose_sound_mode(s_, mode);
     show_sound_marks();
 }
 

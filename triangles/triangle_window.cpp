@@ -6,6 +6,7 @@
 
 #include "core/display_formatter.h"
 #include "core/text_number.h"
+#include "platform/preferences.h"
 #include "triangles/triangle_layout.h"
 #include "triangles/triangle_texts.h"
 
@@ -82,10 +83,10 @@ void TriangleWindow::wire_handlers() {
     on("Combo1").click = [this](int) { set_focus("Text1"); };
 
     on_menu("ingombro", [this] { toggle_compact(); });
-    // Always on top and the sound mode are the preferences' business; the
-    // items only show their marks here.
-    for (std::string_view item : {"primo", "suo1", "suo", "suo2"})
-        on_menu(item, [] {});
+    on_menu("primo", [this] { toggle_companion_on_top(s_, *this, "primo"); });
+    on_menu("suo1", [this] { choose_sound(SoundMode::OwnFiles); });
+    on_menu("suo", [this] { choose_sound(SoundMode::SystemBeep); });
+    on_menu("suo2", [this] { choose_sound(SoundMode::None); });
 }
 
 void TriangleWindow::load() {
@@ -236,13 +237,13 @@ void TriangleWindow::toggle_compact() {
 }
 
 void TriangleWindow::show_preference_marks() {
-    const bool on_top = s_.state.always_on_top != 0;
-    menu("primo").checked = on_top;
-    topmost = on_top;
-    if (Form* main = s_.desktop.loaded("form1")) main->topmost = on_top;
-    menu("suo1").checked = s_.state.sound_mode == SoundMode::OwnFiles;
-    menu("suo").checked = s_.state.sound_mode == SoundMode::SystemBeep;
-    menu("suo2").checked = s_.state.sound_mode == SoundMode::None;
+    follow_always_on_top(s_, *this, "primo");
+    show_sound_marks(*this, s_.state.sound_mode);
+}
+
+void TriangleWindow::choose_sound(SoundMode mode) {
+    choose_sound_mode(s_, mode);
+    show_sound_marks(*this, s_.state.sound_mode);
 }
 
 std::optional<std::string> TriangleWindow::state_field(std::string_view field, int) const {

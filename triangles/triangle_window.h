@@ -37,6 +37,7 @@ class TriangleWindow : public Form {
     void copy_result(int result);
     void toggle_compact();
     void show_preference_marks();
+    void choose_sound(SoundMode mode);
 
     Session& s_;
     TriangleRecord rec_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/settings_file.h"
+
 #include <string>
 #include <vector>
 
@@ -300,9 +302,22 @@ TEST_F(TriangleWindowTest, MenuMarksFollowThePreferencesAtActivation) {
     EXPECT_FALSE(win().menu("suo2").checked);
     EXPECT_TRUE(win().menu("primo").checked);
     EXPECT_TRUE(win().topmost);
-    for (const char* item : {"primo", "suo1", "suo", "suo2"})
-        win().menu_click(item);
-    EXPECT_EQ(session.state.sound_mode, SoundMode::SystemBeep);
+}
+
+TEST_F(TriangleWindowTest, PreferenceItemsActOnTheSharedPreferences) {
+    session.state.always_on_top = -1;
+    session.desktop.activate(*session.desktop.loaded("form1"));
+    session.desktop.activate(win());
+    win().menu_click("suo2");
+    EXPECT_EQ(session.state.sound_mode, SoundMode::None);
+    EXPECT_TRUE(win().menu("suo2").checked);
+    EXPECT_FALSE(win().menu("suo").checked);
+    win().menu_click("primo");
+    EXPECT_FALSE(win().topmost);
+    EXPECT_TRUE(session.desktop.loaded("form1")->topmost);  // the main window stays on top
+    CalcState read_back;
+    read_settings(windows_directory(session) + "/" + kSettingsFileName, read_back);
+    EXPECT_EQ(read_back.sound_mode, SoundMode::None);
 }
 
 }  // namespace
