@@ -3,7 +3,8 @@
 
 #include "conversion/conversion_layout.h"
 #include "conversion/conversion_window.h"
-#include "conversion/standin_number_text.h"
+#include "core/number_pattern.h"
+#include "core/text_number.h"
 
 namespace vexio {
 
@@ -222,11 +223,11 @@ void ConversionWindow::digit(int index) {
     }
     if (point && !st_.typed_text.empty() && st_.typed_text.back() == '.') return;
     const std::string key = caption_text == "," ? std::string(".") : caption_text;
-    const std::optional<double> value = standin::text_to_number(st_.typed_text + key);
-    if (!value) return;  // a number beyond the double range takes no more digits
+    const TextNumber value = text_to_number(st_.typed_text + key);
+    if (value.overflow) return;  // a number beyond the double range takes no more digits
     st_.key_text = key;
     st_.typed_text += key;
-    st_.input_value = *value;
+    st_.input_value = value.value;
     show_echo();
 }
 
@@ -238,7 +239,7 @@ void ConversionWindow::backspace() {
         ctl("num_da").text = st_.typed_text;
         return;
     }
-    st_.input_value = standin::text_to_number(st_.typed_text).value_or(0);
+    st_.input_value = text_to_number(st_.typed_text).value;
     show_echo();
 }
 

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "conversion/standin_number_text.h"
+#include "core/number_pattern.h"
+#include "core/text_number.h"
 
 namespace vexio {
 
@@ -33,13 +34,13 @@ std::string format_conversion_number(double v, ConversionField field, const Conv
     if (field == ConversionField::Result && v == 0) return {};
     const int wd = clamp_decimals(d.window_decimals);
     const int md = clamp_decimals(d.main_decimals);
-    if (d.sci) return standin::format_pattern(v, scientific, d.format);
+    if (d.sci) return format_pattern(v, scientific, d.format);
     bool fixed = v == 0;
     if (!fixed && std::fabs(v) > std::pow(10.0, -md)) {
         const double scaled = std::floor(v / std::pow(10.0, 11 - wd));
-        fixed = standin::number_to_text(scaled).size() < 6;
+        fixed = number_to_text(scaled).size() < 6;
     }
-    return standin::format_pattern(v, fixed ? fixed_patterns[wd] : scientific, d.format);
+    return format_pattern(v, fixed ? fixed_patterns[wd] : scientific, d.format);
 }
 
 std::string entry_echo(double v, std::string_view typed_text, const ConversionDisplay& d) {
@@ -47,12 +48,12 @@ std::string entry_echo(double v, std::string_view typed_text, const ConversionDi
     const std::string_view tail =
         point == std::string_view::npos ? std::string_view{} : typed_text.substr(point + 1);
     const auto short_scientific = [&] {
-        return standin::format_pattern(v, v > 0 ? "0.00E+0#" : "0.00E-0#", d.format);
+        return format_pattern(v, v > 0 ? "0.00E+0#" : "0.00E-0#", d.format);
     };
     if (d.sci) return short_scientific();
     const int md = clamp_decimals(d.main_decimals);
-    if (md + static_cast<int>(standin::number_to_text(v).size()) < 18) {
-        return standin::format_pattern(std::trunc(v), "#,###.", d.format) + std::string(tail);
+    if (md + static_cast<int>(number_to_text(v).size()) < 18) {
+        return format_pattern(std::trunc(v), "#,###.", d.format) + std::string(tail);
     }
     return short_scientific();
 }

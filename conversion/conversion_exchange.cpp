@@ -2,7 +2,8 @@
 // clipboard and the swap of the two units.
 #include "conversion/conversion_layout.h"
 #include "conversion/conversion_window.h"
-#include "conversion/standin_number_text.h"
+#include "core/number_pattern.h"
+#include "core/text_number.h"
 
 namespace vexio {
 
@@ -80,7 +81,7 @@ void ConversionWindow::copy() {
     compute();
     s_.platform.clipboard_clear();
     s_.platform.clipboard_set_text(base_target() ? ctl("Num_a").text
-                                                 : standin::number_to_text(st_.result_value));
+                                                 : number_to_text(st_.result_value));
 }
 
 void ConversionWindow::paste() {
@@ -94,13 +95,13 @@ void ConversionWindow::paste() {
         ctl("Num_a").text.clear();
         return;
     }
-    const std::optional<double> value = standin::text_to_number(*text);
-    if (!value) {
+    const TextNumber value = text_to_number(*text);
+    if (value.overflow) {
         // Beyond the double range: refused, and nothing else changes.
         ctl("num_da").text = st_.enter_number_text;
         return;
     }
-    st_.input_value = *value;
+    st_.input_value = value.value;
     show_input();
 }
 
