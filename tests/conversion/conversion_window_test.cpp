@@ -258,5 +258,28 @@ TEST_F(ConversionWindowTest, CompactSizeToggles) {
     EXPECT_EQ(w().height, 5835);
 }
 
+TEST_F(ConversionWindowTest, SoundMenusSetTheModeAndTheirMarks) {
+    session.state.sound_mode = SoundMode::None;
+    platform.sounds.clear();
+    w().menu_click("suo");  // plays in the mode still in force: nothing
+    EXPECT_TRUE(platform.sounds.empty());
+    EXPECT_EQ(session.state.sound_mode, SoundMode::SystemBeep);
+    EXPECT_TRUE(w().menu("suo").checked);
+    w().menu_click("suo1");
+    EXPECT_EQ(session.state.sound_mode, SoundMode::OwnFiles);
+    EXPECT_EQ(platform.sounds.size(), 1u);
+    EXPECT_FALSE(w().menu("suo").checked);
+}
+
+TEST_F(ConversionWindowTest, KeypadDigitsInAListActAsDigitKeys) {
+    w().set_focus("Mis1");
+    w().key({.code = 96 + 7});
+    EXPECT_EQ(w().record().input_value, 7);
+    EXPECT_EQ(w().focus_name(), "calcola");
+    w().set_focus("Mis2");
+    EXPECT_EQ(w().key({.character = U'q'}), 0u);
+    EXPECT_EQ(w().focus_name(), "calcola");
+}
+
 }  // namespace
 }  // namespace vexio
