@@ -3,15 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "fake_platform.h"
+#include "platform/fake/fake_platform.h"
 
 namespace vexio {
 namespace {
 
 class ConversionWindowTest : public testing::Test {
   protected:
-    ConversionWindowTest() : session(platform) {
+    ConversionWindowTest()
+        : platform(testing::TempDir() + "vexio_conversion_window"), session(platform) {
         session.state.language = "it";
         session.state.decimals = 2;
         register_conversion_window(session);
@@ -41,7 +43,7 @@ class ConversionWindowTest : public testing::Test {
             w().key({.character = c});
     }
 
-    testing_support::FakePlatform platform;
+    FakePlatform platform;
     Session session;
 };
 
@@ -199,17 +201,17 @@ TEST_F(ConversionWindowTest, CopyPutsThePlainResultOnTheClipboard) {
     units("Metro", "Centimetro");
     type(U"0.5");
     w().click("copia");
-    EXPECT_EQ(platform.clipboard, " 50");
+    EXPECT_EQ(platform.clipboard_text(), " 50");
 }
 
 TEST_F(ConversionWindowTest, PasteBeyondTheDoubleRangeIsRefused) {
     units("Metro", "Centimetro");
     type(U"4");
-    platform.clipboard = "1e999";
+    platform.clipboard_set_text("1e999");
     w().click("incolla");
     EXPECT_EQ(field("num_da"), "immetti numero");
     EXPECT_EQ(w().record().input_value, 4);
-    platform.clipboard = " 42";
+    platform.clipboard_set_text(" 42");
     w().click("incolla");
     EXPECT_EQ(w().record().input_value, 42);
     EXPECT_EQ(field("num_da"), "42.00");
@@ -218,7 +220,7 @@ TEST_F(ConversionWindowTest, PasteBeyondTheDoubleRangeIsRefused) {
 TEST_F(ConversionWindowTest, HugeHexadecimalPasteIsTooLarge) {
     category(11);
     units("esadecimali", "binari");
-    platform.clipboard = std::string(100000, 'F');
+    platform.clipboard_set_text(std::string(100000, 'F'));
     w().click("incolla");
     w().click("calcola");
     EXPECT_EQ(field("Num_a"), "valore troppo elevato");
@@ -240,14 +242,14 @@ TEST_F(ConversionWindowTest, TextsFollowTheLanguage) {
 
 TEST_F(ConversionWindowTest, EscapeClosesQuietlyAndExitWithTheKeySound) {
     session.state.sound_mode = SoundMode::OwnFiles;
-    platform.sounds.clear();
+    platform.take_sounds();
     w().key({.code = keys::Escape});
     EXPECT_EQ(session.state.measures_window_state, MeasuresWindowState::Closed);
     EXPECT_EQ(session.desktop.loaded("Form28"), nullptr);
-    EXPECT_TRUE(platform.sounds.empty());
+    EXPECT_TRUE(platform.take_sounds().empty());
     open_conversion_window(session);
     w().click("esci");
-    EXPECT_EQ(platform.sounds.size(), 1u);
+    EXPECT_EQ(platform.take_sounds(), std::vector<std::string>{"tasto.wav"});
     EXPECT_EQ(session.desktop.loaded("Form28"), nullptr);
 }
 
@@ -260,14 +262,14 @@ TEST_F(ConversionWindowTest, CompactSizeToggles) {
 
 TEST_F(ConversionWindowTest, SoundMenusSetTheModeAndTheirMarks) {
     session.state.sound_mode = SoundMode::None;
-    platform.sounds.clear();
+    platform.take_sounds();
     w().menu_click("suo");  // plays in the mode still in force: nothing
-    EXPECT_TRUE(platform.sounds.empty());
+    EXPECT_TRUE(platform.take_sounds().empty());
     EXPECT_EQ(session.state.sound_mode, SoundMode::SystemBeep);
     EXPECT_TRUE(w().menu("suo").checked);
     w().menu_click("suo1");
     EXPECT_EQ(session.state.sound_mode, SoundMode::OwnFiles);
-    EXPECT_EQ(platform.sounds.size(), 1u);
+    EXPECT_EQ(platform.take_sounds(), std::vector<std::string>{"tasto.wav"});
     EXPECT_FALSE(w().menu("suo").checked);
 }
 
