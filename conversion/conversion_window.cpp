@@ -3,12 +3,10 @@
 #include "conversion/conversion_window.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "conversion/conversion_keys.h"
 #include "conversion/conversion_layout.h"
 #include "conversion/conversion_texts.h"
-#include "core/settings_file.h"
 
 namespace vexio {
 
@@ -170,8 +168,7 @@ void ConversionWindow::choose_sound(SoundMode mode) {
     if (mode != SoundMode::None) play_key_sound(s_);
     s_.state.sound_mode = mode;
     // A settings file that cannot be written keeps the mode for this run only.
-    (void)write_setting(std::filesystem::path(windows_directory(s_)) / kSettingsFileName,
-                        SettingsRecord::Sound, s_.state);
+    (void)save_preference(s_, SettingsRecord::Sound);
 }
 
 void ConversionWindow::key_press(char32_t& c) {
