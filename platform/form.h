@@ -48,7 +48,7 @@ struct ControlHandlers {
     std::function<void(int)> mouse_down;
     std::function<void(int, char32_t&)> key_press;  // set the character to 0 to swallow it
     std::function<void(int, int& code)> key_down;   // set the code to 0 to swallow it
-    std::function<void(int)> change;                 // text changed, by the user or the program
+    std::function<void(int)> change;                // text changed, by the user or the program
     std::function<void(int)> got_focus;
     std::function<void(int)> lost_focus;
     std::function<void(int)> timer;
@@ -58,7 +58,7 @@ struct ControlHandlers {
 // per control event. The Qt host and vexio-script both drive windows only
 // through the public event entry points below.
 class Form {
-public:
+  public:
     explicit Form(std::string name);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -109,11 +109,17 @@ public:
     // Returns the character left after the handlers (0 when swallowed) so a
     // host can let a text box insert it.
     char32_t key(const KeyStroke& stroke);
+    // As key(); code_kept tells whether the key code survived the window's own
+    // keys and the key-down handler, so a host can let a widget act on keys
+    // that type nothing (arrows, Delete, Tab).
+    char32_t key(const KeyStroke& stroke, bool& code_kept);
     // The user replaced a text box's text (one change).
     void user_text(std::string_view control_name, int index, std::string text);
     // The user chose an entry of a list or combo box.
     void pick(std::string_view control_name, int index, int item);
     void menu_click(std::string_view item_name);
+    // Whether choosing the menu item runs a handler (a menu title may run one when it opens).
+    bool has_menu_handler(std::string_view item_name) const;
     void tick(std::string_view control_name, int index = -1);
 
     // Window events, run by the Desktop.
@@ -136,11 +142,11 @@ public:
         return std::nullopt;
     }
 
-protected:
+  protected:
     ControlHandlers& on(std::string_view control_name);
     void on_menu(std::string_view item_name, std::function<void()> handler);
 
-private:
+  private:
     friend class Desktop;
     ControlHandlers* handlers(std::string_view control_name);
     bool press_mnemonic(char32_t letter);
