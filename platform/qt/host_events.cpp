@@ -253,7 +253,8 @@ bool QtHost::key_event(FormWindow& w, QObject* watched, QKeyEvent* event) {
     bool code_kept = false;
     char32_t left = 0;
     run([&] { left = f->key(stroke, code_kept); });
-    if (left == 0) return !code_kept;
+    // Swallowed, unless a key that types nothing (an arrow, Delete) was left to the widget.
+    if (left == 0) return stroke.character != 0 || !code_kept;
     if (left == stroke.character) return false;
     // A handler changed the character: the text box gets the new one instead.
     if (is_text_box(watched) && left >= 32) insert_character(watched, left);
