@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <vector>
 
 #include "platform/qt/twips.h"
 
@@ -45,15 +46,39 @@ bool fills_background(ControlKind k) {
            k == ControlKind::OptionButton || k == ControlKind::CheckBox;
 }
 
+// The palette roles a control's back and fore colours paint. A container's
+// colour reaches its children through Window only, so keys keep their own face.
+struct ColourRoles {
+    std::vector<QPalette::ColorRole> back;
+    std::vector<QPalette::ColorRole> fore;
+};
+
+ColourRoles colour_roles(ControlKind k) {
+    switch (k) {
+        case ControlKind::Button:
+            return {{QPalette::Button}, {QPalette::ButtonText}};
+        case ControlKind::TextBox:
+        case ControlKind::ListBox:
+        case ControlKind::DirList:
+        case ControlKind::FileList:
+            return {{QPalette::Base}, {QPalette::Text}};
+        case ControlKind::ComboBox:
+        case ControlKind::DriveList:
+            return {{QPalette::Button, QPalette::Base}, {QPalette::ButtonText, QPalette::Text}};
+        default:
+            return {{QPalette::Window}, {QPalette::WindowText}};
+    }
+}
+
 void apply_colours(QWidget* w, const Control& c) {
     QPalette pal;  // no role set: everything the control does not colour is inherited
+    const ColourRoles roles = colour_roles(c.kind);
     if (c.back) {
-        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        for (QPalette::ColorRole role : roles.back)
             pal.setColor(role, qcolor(*c.back));
     }
     if (c.fore) {
-        for (QPalette::ColorRole role :
-             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        for (QPalette::ColorRole role : roles.fore)
             pal.setColor(role, qcolor(*c.fore));
     }
     w->setPalette(pal);
@@ -73,7 +98,13 @@ void apply_picture(QLabel* label, const Control& c, const QString& picture_dir) 
         label->setPixmap(QPixmap());
         return;
     }
-    label->setPixmap(QPixmap(picture_dir + QLatin1Char('/') + qs(c.picture)));
+    QPixmap pixmap(picture_dir + QLatin1Char('/') + qs(c.picture));
+    // A picture larger than its box is shown whole, scaled down.
+    const QSize box(twips_to_px(c.width), twips_to_px(c.height));
+    if (!pixmap.isNull() && !box.isEmpty() &&
+        (pixmap.width() > box.width() || pixmap.height() > box.height()))
+        pixmap = pixmap.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    label->setPixmap(pixmap);
 }
 
 // A program's multi-line text may use Windows line ends; the editor shows plain ones.
@@ -245,7 +276,8 @@ void apply_control(QWidget* w, const Control& now, Control& shown, bool first,
                     now.selection_length != shown.selection_length))) {
         apply_selection(w, now);
     }
-    if (first || now.picture != shown.picture) {
+    if (first || now.picture != shown.picture || now.width != shown.width ||
+        now.height != shown.height) {
         if (auto* label = qobject_cast<QLabel*>(w); label && now.kind == ControlKind::Picture)
             apply_picture(label, now, picture_dir);
     }
