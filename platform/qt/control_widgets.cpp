@@ -128,8 +128,9 @@ void apply_items(QWidget* w, const Control& c) {
 
 void apply_choice(QWidget* w, const Control& c) {
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        // A combo without a chosen entry shows the entry that matches its text, if any.
         int index = c.list_index;
-        if (c.kind == ControlKind::DriveList) index = combo->findText(qs(c.text));
+        if (c.kind == ControlKind::DriveList || index < 0) index = combo->findText(qs(c.text));
         if (combo->currentIndex() != index) combo->setCurrentIndex(index);
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         if (list->currentRow() != c.list_index) list->setCurrentRow(c.list_index);

@@ -22,6 +22,7 @@ FormWindow::FormWindow(Form& f)
 
 FormWindow::~FormWindow() {
     destroying = true;
+    if (!window) return;
     window->hide();
     window->deleteLater();
 }

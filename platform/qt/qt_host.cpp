@@ -25,8 +25,12 @@ QtHost::QtHost(Desktop& desktop, QString picture_dir)
 }
 
 QtHost::~QtHost() {
-    for (auto& w : windows_)
+    // No event of theirs is running now: the windows can go at once.
+    for (auto& w : windows_) {
         forget(*w);
+        delete w->window;
+        w->window = nullptr;
+    }
     windows_.clear();
 }
 

@@ -216,5 +216,13 @@ TEST_F(StartUpTest, DataDirectoryHoldsTheDefaultSounds) {
         EXPECT_TRUE(QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(sound))) << sound;
 }
 
+TEST_F(StartUpTest, SoundsFailSilently) {
+    // Whether or not the machine has a sound device, neither call may fail or block.
+    platform.play_sound(platform.data_directory() + "/tasto.wav");
+    platform.play_sound(platform.data_directory() + "/missing.wav");
+    platform.play_sound(platform.data_directory() + "/ahi.wav");
+    SUCCEED();
+}
+
 }  // namespace
 }  // namespace vexio
