@@ -16,6 +16,11 @@
 #include "shell/startup.h"
 #include "tests/qt/qt_test_app.h"
 
+// Fontconfig keeps a cache for the life of the process, which LeakSanitizer reports.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace vexio {
 namespace {
 
