@@ -11,7 +11,8 @@ bin=build/bin
 cmake --build build --target vexio startup_minimal_qt startup_host_grid startup_map_probe >/dev/null
 
 if [ -z "${DISPLAY:-}" ] || [ -z "${VEXIO_BENCH_IN_X:-}" ]; then
-    exec env VEXIO_BENCH_IN_X=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    # A display number of its own: "xvfb-run -a" races with other X servers starting at once.
+    exec env VEXIO_BENCH_IN_X=1 xvfb-run -n $((200 + RANDOM % 500)) -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
 # A data directory of its own, prepared by one untimed start.

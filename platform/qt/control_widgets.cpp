@@ -260,7 +260,9 @@ void apply_control(QWidget* w, const Control& now, Control& shown, bool first,
                        twips_to_px(now.height));
     }
     if (first || !same_font(now.font, shown.font)) w->setFont(font_of(now.font));
-    if (first || now.back != shown.back || now.fore != shown.fore) apply_colours(w, now);
+    // A new widget already has the inherited palette a control without colours wants.
+    if (first ? (now.back || now.fore) : (now.back != shown.back || now.fore != shown.fore))
+        apply_colours(w, now);
     if (first || now.border != shown.border) apply_border(w, now);
     if (first || now.alignment != shown.alignment) {
         if (auto* label = qobject_cast<QLabel*>(w); label && now.kind == ControlKind::Label)
