@@ -82,9 +82,7 @@ const Control& Form::ctl(std::string_view control_name, int index) const {
     return const_cast<Form*>(this)->ctl(control_name, index);
 }
 
-MenuItem* Form::find_menu(std::string_view item_name) {
-    return find_in(menus_, item_name);
-}
+MenuItem* Form::find_menu(std::string_view item_name) { return find_in(menus_, item_name); }
 
 MenuItem& Form::menu(std::string_view item_name) {
     if (MenuItem* m = find_menu(item_name)) return *m;

@@ -48,7 +48,7 @@ struct ControlHandlers {
     std::function<void(int)> mouse_down;
     std::function<void(int, char32_t&)> key_press;  // set the character to 0 to swallow it
     std::function<void(int, int& code)> key_down;   // set the code to 0 to swallow it
-    std::function<void(int)> change;                // text changed, by the user or the program
+    std::function<void(int)> change;                 // text changed, by the user or the program
     std::function<void(int)> got_focus;
     std::function<void(int)> lost_focus;
     std::function<void(int)> timer;
@@ -58,7 +58,7 @@ struct ControlHandlers {
 // per control event. The Qt host and vexio-script both drive windows only
 // through the public event entry points below.
 class Form {
-  public:
+public:
     explicit Form(std::string name);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -142,11 +142,11 @@ class Form {
         return std::nullopt;
     }
 
-  protected:
+protected:
     ControlHandlers& on(std::string_view control_name);
     void on_menu(std::string_view item_name, std::function<void()> handler);
 
-  private:
+private:
     friend class Desktop;
     ControlHandlers* handlers(std::string_view control_name);
     bool press_mnemonic(char32_t letter);
