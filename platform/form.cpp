@@ -159,6 +159,12 @@ bool Form::press_mnemonic(char32_t letter) {
 }
 
 char32_t Form::key(const KeyStroke& stroke) {
+    bool code_kept = false;
+    return key(stroke, code_kept);
+}
+
+char32_t Form::key(const KeyStroke& stroke, bool& code_kept) {
+    code_kept = false;
     const std::string focus = focus_name_;
     const int index = focus_index_;
     Control* focused = focus.empty() ? nullptr : find(focus, index);
@@ -186,6 +192,7 @@ char32_t Form::key(const KeyStroke& stroke) {
         h->key_down(index, code);
         if (code == 0) return 0;
     }
+    code_kept = stroke.code != 0;
     char32_t ch = stroke.character;
     if (ch == 0 && (stroke.code == keys::Backspace || stroke.code == keys::Enter ||
                     stroke.code == keys::Escape)) {
@@ -216,6 +223,11 @@ void Form::menu_click(std::string_view item_name) {
     if (!m.enabled) return;
     auto it = menu_handlers_.find(std::string(item_name));
     if (it != menu_handlers_.end() && it->second) it->second();
+}
+
+bool Form::has_menu_handler(std::string_view item_name) const {
+    auto it = menu_handlers_.find(std::string(item_name));
+    return it != menu_handlers_.end() && static_cast<bool>(it->second);
 }
 
 void Form::tick(std::string_view control_name, int index) {

@@ -109,11 +109,17 @@ public:
     // Returns the character left after the handlers (0 when swallowed) so a
     // host can let a text box insert it.
     char32_t key(const KeyStroke& stroke);
+    // As key(); code_kept tells whether the key code survived the window's own
+    // keys and the key-down handler, so a host can let a widget act on keys
+    // that type nothing (arrows, Delete, Tab).
+    char32_t key(const KeyStroke& stroke, bool& code_kept);
     // The user replaced a text box's text (one change).
     void user_text(std::string_view control_name, int index, std::string text);
     // The user chose an entry of a list or combo box.
     void pick(std::string_view control_name, int index, int item);
     void menu_click(std::string_view item_name);
+    // Whether choosing the menu item runs a handler (a menu title may run one when it opens).
+    bool has_menu_handler(std::string_view item_name) const;
     void tick(std::string_view control_name, int index = -1);
 
     // Window events, run by the Desktop.

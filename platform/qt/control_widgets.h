@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/control.h"
+
+class QFont;
+class QWidget;
+
+namespace vexio {
+
+// The Qt widget that shows a control of c's kind, a child of parent; nullptr
+// for a timer, which has no widget.
+QWidget* create_control_widget(const Control& c, QWidget* parent);
+
+// Brings w in line with the control `now`. `shown` holds what w shows and is
+// updated; with first set every property is applied. Texts, check marks and
+// choices the user can change are compared with the widget itself.
+// picture_dir is where pictures are looked up.
+void apply_control(QWidget* w, const Control& now, Control& shown, bool first,
+                   const QString& picture_dir);
+
+// The Qt font for a designed font: an empty family is the desktop's UI font.
+QFont font_of(const FontSpec& spec);
+
+// Whether two font specs are the same.
+bool same_font(const FontSpec& a, const FontSpec& b);
+
+}  // namespace vexio

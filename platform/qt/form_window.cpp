@@ -1,0 +1,163 @@
+#include "platform/qt/form_window.h"
+
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "platform/qt/control_widgets.h"
+#include "platform/qt/twips.h"
+
+namespace vexio {
+
+FormWindow::FormWindow(Form& f)
+    : form(&f), name(f.name()), window(new QWidget(nullptr, Qt::Window)) {
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    content = new QWidget(window);
+    layout->addWidget(content);
+}
+
+FormWindow::~FormWindow() {
+    destroying = true;
+    if (!window) return;
+    window->hide();
+    window->deleteLater();
+}
+
+bool FormWindow::matches_controls() const {
+    const auto& controls = form->controls();
+    if (views.size() > controls.size()) return false;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const Control& c = controls[i];
+        if (views[i].name != c.name || views[i].index != c.index || views[i].kind != c.kind)
+            return false;
+    }
+    return true;
+}
+
+void FormWindow::add_missing_controls() {
+    const auto& controls = form->controls();
+    const std::size_t first_new = views.size();
+    for (std::size_t i = first_new; i < controls.size(); ++i) {
+        const Control& c = controls[i];
+        ControlView v;
+        v.name = c.name;
+        v.index = c.index;
+        v.kind = c.kind;
+        v.shown.kind = c.kind;
+        if (c.kind == ControlKind::Timer) {
+            v.timer = new QTimer(content);
+        } else {
+            QWidget* parent = content;
+            if (!c.container.empty()) {
+                for (const ControlView& other : views) {
+                    if (other.name == c.container && other.widget &&
+                        (other.kind == ControlKind::Frame || other.kind == ControlKind::Picture)) {
+                        parent = other.widget;
+                        break;
+                    }
+                }
+            }
+            v.widget = create_control_widget(c, parent);
+        }
+        views.push_back(std::move(v));
+    }
+    // Labels are drawn under the other controls of their container, in their own order.
+    for (std::size_t i = first_new; i < views.size(); ++i) {
+        if (views[i].widget && views[i].kind != ControlKind::Label) views[i].widget->raise();
+    }
+}
+
+void FormWindow::clear_controls() {
+    for (ControlView& v : views) {
+        if (v.widget) {
+            v.widget->hide();
+            v.widget->deleteLater();
+        }
+        if (v.timer) {
+            v.timer->stop();
+            v.timer->deleteLater();
+        }
+    }
+    views.clear();
+}
+
+ControlView* FormWindow::view(std::string_view control_name, int index) {
+    for (ControlView& v : views) {
+        if (v.name == control_name && v.index == index) return &v;
+    }
+    return nullptr;
+}
+
+unsigned FormWindow::wanted_flags() const {
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (form->close_box) flags |= Qt::WindowCloseButtonHint;
+    if (form->minimize_box) flags |= Qt::WindowMinimizeButtonHint;
+    if (form->resizable) flags |= Qt::WindowMaximizeButtonHint;
+    if (form->topmost) flags |= Qt::WindowStaysOnTopHint;
+    return static_cast<unsigned>(flags.toInt());
+}
+
+void FormWindow::apply_window_properties() {
+    Form& f = *form;
+    const bool first = !shown.initialised;
+    shown.initialised = true;
+    if (first || f.caption != shown.caption) {
+        window->setWindowTitle(QString::fromStdString(f.caption));
+        shown.caption = f.caption;
+    }
+    const unsigned flags = wanted_flags();
+    if (flags != shown.flags) {
+        // Changing flags hides a window; it comes back at the same place and size.
+        const bool was_visible = window->isVisible();
+        window->setWindowFlags(Qt::WindowFlags::fromInt(static_cast<int>(flags)));
+        shown.flags = flags;
+        shown.placed = false;
+        if (was_visible) window->show();
+    }
+    const bool fixed = layout->sizeConstraint() == QLayout::SetFixedSize;
+    if (first || f.width != shown.width || f.height != shown.height || f.resizable == fixed) {
+        const QSize size(twips_to_px(f.width), twips_to_px(f.height));
+        if (f.resizable) {
+            layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+            content->setMinimumSize(0, 0);
+            content->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            content->resize(size);
+            const int bar = menu_bar ? menu_bar->heightForWidth(size.width()) : 0;
+            window->resize(size.width(), size.height() + std::max(bar, 0));
+        } else {
+            layout->setSizeConstraint(QLayout::SetFixedSize);
+            content->setFixedSize(size);
+            layout->activate();
+        }
+        shown.width = f.width;
+        shown.height = f.height;
+    }
+    if (!shown.placed || f.left != shown.left || f.top != shown.top) {
+        window->move(twips_to_px(f.left), twips_to_px(f.top));
+        shown.left = f.left;
+        shown.top = f.top;
+        shown.placed = true;
+    }
+    if (first || f.back != shown.back) {
+        QPalette pal;
+        if (f.back) pal.setColor(QPalette::Window, QColor(f.back->r, f.back->g, f.back->b));
+        content->setPalette(pal);
+        content->setAutoFillBackground(f.back.has_value());
+        shown.back = f.back;
+    }
+    if (f.busy_cursor != shown.busy_cursor) {
+        if (f.busy_cursor) {
+            window->setCursor(Qt::WaitCursor);
+        } else {
+            window->unsetCursor();
+        }
+        shown.busy_cursor = f.busy_cursor;
+    }
+}
+
+}  // namespace vexio

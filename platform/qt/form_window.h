@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/form.h"
+#include "platform/qt/form_menus.h"
+
+class QMenuBar;
+class QTimer;
+class QVBoxLayout;
+class QWidget;
+
+namespace vexio {
+
+// One control as shown: its widget (or timer) and the property values the
+// widget shows, so only changes are applied.
+struct ControlView {
+    std::string name;
+    int index = -1;
+    ControlKind kind = ControlKind::Label;
+    QPointer<QWidget> widget;
+    QPointer<QTimer> timer;
+    Control shown;
+    bool first = true;
+};
+
+// The window properties as shown.
+struct WindowShown {
+    std::string caption;
+    int left = 0, top = 0, width = -1, height = -1;
+    std::optional<Rgb> back;
+    bool busy_cursor = false;
+    unsigned flags = 0;  // Qt window flags last applied; 0 before the first
+    bool visible = false;
+    bool placed = false;
+    bool initialised = false;
+};
+
+// The Qt window of one loaded form: a top-level widget with the form's menu
+// bar above a content area of the form's size, where the controls live.
+struct FormWindow {
+    explicit FormWindow(Form& f);
+    ~FormWindow();
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    // Whether the views still match the form's controls (a reloaded form may differ).
+    bool matches_controls() const;
+    // Creates widgets for the form's controls that have none yet, in the form's
+    // order; windowed controls lie above labels as on the designed window.
+    void add_missing_controls();
+    // Removes every control widget (for a rebuild).
+    void clear_controls();
+    // The view of a control; nullptr when none.
+    ControlView* view(std::string_view control_name, int index);
+    // The Qt window flags for the form's settings.
+    unsigned wanted_flags() const;
+    // Sets the window's place, size, caption, colours and flags from the form where they changed.
+    void apply_window_properties();
+
+    Form* form;
+    std::string name;
+    QWidget* window;  // owned here; deleted later, as it may be inside its own event
+    QVBoxLayout* layout;
+    QWidget* content;
+    QMenuBar* menu_bar = nullptr;
+    std::unique_ptr<FormMenus> menus;
+    std::vector<ControlView> views;
+    WindowShown shown;
+    bool destroying = false;
+};
+
+}  // namespace vexio

@@ -1,0 +1,20 @@
+#include "platform/qt/program_data.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace vexio {
+
+QString program_data_directory() {
+    const QString candidates[] = {
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/vexio"),
+        QStringLiteral(VEXIO_SOURCE_DATA_DIR),
+    };
+    for (const QString& dir : candidates) {
+        if (QFileInfo(dir + QStringLiteral("/sounds")).isDir()) return QDir::cleanPath(dir);
+    }
+    return {};
+}
+
+}  // namespace vexio

@@ -1,0 +1,245 @@
+#include "platform/qt/qt_host.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "platform/qt/control_widgets.h"
+#include "platform/qt/file_lists.h"
+#include "platform/qt/form_window.h"
+
+namespace vexio {
+
+QtHost::QtHost(Desktop& desktop, QString picture_dir)
+    : desktop_(desktop), picture_dir_(std::move(picture_dir)) {
+    // The desktop, not Qt, decides when the program ends.
+    QApplication::setQuitOnLastWindowClosed(false);
+    sync();
+}
+
+QtHost::~QtHost() {
+    // No event of theirs is running now: the windows can go at once.
+    for (auto& w : windows_) {
+        forget(*w);
+        delete w->window;
+        w->window = nullptr;
+    }
+    windows_.clear();
+}
+
+void QtHost::run(const std::function<void()>& model_event) {
+    try {
+        model_event();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vexio: %s\n", e.what());
+    }
+    sync();
+}
+
+FormWindow* QtHost::window_of(std::string_view form_name) const {
+    for (const auto& w : windows_) {
+        if (w->name == form_name) return w.get();
+    }
+    return nullptr;
+}
+
+QWidget* QtHost::window(std::string_view form_name) const {
+    FormWindow* w = window_of(form_name);
+    return w ? w->window : nullptr;
+}
+
+QWidget* QtHost::widget(std::string_view form_name, std::string_view control, int index) const {
+    FormWindow* w = window_of(form_name);
+    if (!w) return nullptr;
+    ControlView* v = w->view(control, index);
+    return v ? v->widget.data() : nullptr;
+}
+
+QAction* QtHost::menu_action(std::string_view form_name, std::string_view item) const {
+    FormWindow* w = window_of(form_name);
+    return w && w->menus ? w->menus->action(std::string(item)) : nullptr;
+}
+
+void QtHost::forget(FormWindow& w) {
+    w.destroying = true;
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        it = it->window == &w ? targets_.erase(it) : std::next(it);
+    }
+    if (last_active_ == w.form) last_active_ = nullptr;
+}
+
+void QtHost::sync() {
+    if (syncing_) return;
+    syncing_ = true;
+    try {
+        const std::vector<Form*> forms = desktop_.loaded_forms();
+        // Windows of unloaded forms go first; their forms no longer exist.
+        for (auto it = windows_.begin(); it != windows_.end();) {
+            if (std::find(forms.begin(), forms.end(), (*it)->form) == forms.end()) {
+                forget(**it);
+                it = windows_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (Form* f : forms) {
+            FormWindow* w = nullptr;
+            for (auto& existing : windows_) {
+                if (existing->form == f) w = existing.get();
+            }
+            if (!w || w->name != f->name()) {
+                if (w) {
+                    forget(*w);
+                    std::erase_if(windows_, [w](const auto& p) { return p.get() == w; });
+                }
+                w = &create_window(*f);
+            }
+            sync_window(*w);
+        }
+        for (auto& w : windows_)
+            sync_visibility(*w);
+        Form* active = desktop_.active();
+        if (active != last_active_) {
+            last_active_ = active;
+            if (FormWindow* w = active ? window_of(active->name()) : nullptr;
+                w && w->window->isVisible()) {
+                w->window->raise();
+                w->window->activateWindow();
+            }
+        }
+        for (auto& w : windows_)
+            sync_focus(*w);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vexio: %s\n", e.what());
+    }
+    syncing_ = false;
+    if (desktop_.finished() && !quit_requested_) {
+        quit_requested_ = true;
+        // Queued, so that it also ends a program whose event loop has not started yet.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
+    }
+}
+
+FormWindow& QtHost::create_window(Form& f) {
+    auto owned = std::make_unique<FormWindow>(f);
+    FormWindow& w = *owned;
+    windows_.push_back(std::move(owned));
+    if (!f.menus().empty()) {
+        w.menu_bar = new QMenuBar(w.window);
+        w.layout->setMenuBar(w.menu_bar);
+        const std::string form_name = f.name();
+        w.menus = std::make_unique<FormMenus>(
+            w.menu_bar,
+            [this, form_name](const std::string& item) {
+                run([&] {
+                    if (FormWindow* fw = window_of(form_name)) fw->form->menu_click(item);
+                });
+            },
+            [this, form_name](const std::string& item) {
+                FormWindow* fw = window_of(form_name);
+                if (syncing_ || !fw || !fw->form->has_menu_handler(item)) return;
+                run([&] { fw->form->menu_click(item); });
+            });
+    }
+    w.window->installEventFilter(this);
+    w.content->installEventFilter(this);
+    targets_.insert(w.window, Target{&w, 0, true});
+    targets_.insert(w.content, Target{&w, 0, true});
+    return w;
+}
+
+void QtHost::sync_window(FormWindow& w) {
+    if (!w.matches_controls()) {
+        for (auto it = targets_.begin(); it != targets_.end();) {
+            it = (it->window == &w && !it->is_window) ? targets_.erase(it) : std::next(it);
+        }
+        w.clear_controls();
+    }
+    sync_controls(w);
+    if (w.menus) w.menus->sync(w.form->menus());
+    w.apply_window_properties();
+}
+
+void QtHost::sync_controls(FormWindow& w) {
+    const std::size_t known = w.views.size();
+    w.add_missing_controls();
+    for (std::size_t i = known; i < w.views.size(); ++i) {
+        watch_view(w, i);
+        connect_view(w, i);
+    }
+    auto& controls = w.form->controls();
+    for (std::size_t i = 0; i < w.views.size(); ++i) {
+        ControlView& v = w.views[i];
+        // The model's controls are data; lists of the file system are filled here.
+        Control& c = const_cast<Control&>(controls[i]);
+        if (v.kind == ControlKind::Timer) {
+            sync_timer(v, c);
+            continue;
+        }
+        refresh_file_list(c, v);
+        apply_control(v.widget, c, v.shown, v.first, picture_dir_);
+        v.first = false;
+    }
+}
+
+void QtHost::sync_timer(ControlView& v, const Control& c) {
+    if (!v.timer) return;
+    const bool runs = c.enabled && c.interval_ms > 0;
+    if (!runs) {
+        v.timer->stop();
+    } else if (!v.timer->isActive() || v.timer->interval() != c.interval_ms) {
+        v.timer->start(c.interval_ms);
+    }
+    v.shown = c;
+}
+
+void QtHost::refresh_file_list(Control& c, const ControlView& v) {
+    if (c.kind != ControlKind::DriveList && c.kind != ControlKind::DirList &&
+        c.kind != ControlKind::FileList)
+        return;
+    if (!v.first && c.text == v.shown.text && c.pattern == v.shown.pattern) return;
+    c.items = file_list_entries(c);
+    if (c.kind != ControlKind::DriveList) c.list_index = -1;
+}
+
+void QtHost::sync_visibility(FormWindow& w) {
+    const bool visible = desktop_.is_shown(*w.form);
+    if (visible == w.window->isVisible()) return;
+    if (!visible) {
+        w.window->hide();
+        return;
+    }
+    // Qt shows a modal window without blocking, as the desktop expects.
+    w.window->setWindowModality(desktop_.modal() == w.form ? Qt::ApplicationModal : Qt::NonModal);
+    w.window->show();
+}
+
+void QtHost::sync_focus(FormWindow& w) {
+    if (!w.window->isVisible() || w.form->focus_name().empty()) return;
+    ControlView* v = w.view(w.form->focus_name(), w.form->focus_index());
+    QWidget* target = v ? v->widget.data() : nullptr;
+    if (!target || !target->isVisible() || !target->isEnabled() ||
+        target->focusPolicy() == Qt::NoFocus)
+        return;
+    if (w.window->isActiveWindow()) {
+        if (QApplication::focusWidget() != target) target->setFocus(Qt::OtherFocusReason);
+    } else if (w.window->focusWidget() != target) {
+        target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+std::optional<QtHost::Target> QtHost::target_of(QObject* o) const {
+    auto it = targets_.find(o);
+    if (it == targets_.end() || it->window->destroying) return std::nullopt;
+    return *it;
+}
+
+}  // namespace vexio

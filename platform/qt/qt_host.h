@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/desktop.h"
+
+class QAction;
+class QKeyEvent;
+class QWidget;
+
+namespace vexio {
+
+struct FormWindow;
+struct ControlView;
+
+// Shows the desktop's form models as Qt windows and passes the user's actions
+// to them. After every event given to a model it brings every window in line
+// with the desktop: windows of newly loaded forms appear, unloaded ones go,
+// widgets follow their controls, the focus follows the model's. The
+// application quits once the desktop has finished. No calculator logic lives here.
+class QtHost : public QObject {
+  public:
+    // picture_dir: where the controls' pictures are looked up.
+    QtHost(Desktop& desktop, QString picture_dir);
+    ~QtHost() override;
+    QtHost(const QtHost&) = delete;
+    QtHost& operator=(const QtHost&) = delete;
+
+    // Brings the Qt windows in line with the desktop.
+    void sync();
+
+    // The window of a loaded form, the widget of a control, the action of a
+    // menu item; nullptr when there is none.
+    QWidget* window(std::string_view form_name) const;
+    QWidget* widget(std::string_view form_name, std::string_view control, int index = -1) const;
+    QAction* menu_action(std::string_view form_name, std::string_view item) const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Target {
+        FormWindow* window = nullptr;
+        std::size_t view = 0;
+        bool is_window = false;
+    };
+
+    // Runs a model event, then brings the windows in line. Failures inside a
+    // model are reported on standard error and do not end the program.
+    void run(const std::function<void()>& model_event);
+
+    FormWindow* window_of(std::string_view form_name) const;
+    FormWindow& create_window(Form& f);
+    void sync_window(FormWindow& w);
+    void sync_controls(FormWindow& w);
+    void sync_timer(ControlView& v, const Control& c);
+    void sync_visibility(FormWindow& w);
+    void sync_focus(FormWindow& w);
+    void refresh_file_list(Control& c, const ControlView& v);
+    void forget(FormWindow& w);
+    void watch_view(FormWindow& w, std::size_t i);
+    void connect_view(FormWindow& w, std::size_t i);
+    void track_selection(const std::string& form_name, std::size_t i);
+    std::optional<Target> target_of(QObject* o) const;
+
+    bool window_event(FormWindow& w, QObject* watched, QEvent* event);
+    bool control_event(FormWindow& w, std::size_t i, QObject* watched, QEvent* event);
+    bool key_event(FormWindow& w, QObject* watched, QKeyEvent* event);
+
+    Desktop& desktop_;
+    QString picture_dir_;
+    std::vector<std::unique_ptr<FormWindow>> windows_;
+    QHash<QObject*, Target> targets_;
+    Form* last_active_ = nullptr;
+    bool syncing_ = false;
+    bool quit_requested_ = false;
+};
+
+}  // namespace vexio

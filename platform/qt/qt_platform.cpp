@@ -1,0 +1,147 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTime>
+#include <QUrl>
+#include <array>
+#include <utility>
+
+namespace vexio {
+
+namespace {
+
+constexpr std::array kDefaultSounds = {"tasto.wav", "numero.wav", "ahi.wav", "hai.wav"};
+
+// Help file names the program asks for, and the page of ours that stands for each.
+constexpr std::array<std::pair<const char*, const char*>, 2> kHelpPages = {{
+    {"vexio.hlp", "help/it/index.html"},
+    {"vex_en.hlp", "help/en/index.html"},
+}};
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QDate to_qdate(const CivilDate& d) {
+    return QDate(d.year, d.month, d.day);
+}
+
+// Message boxes belong to the window the user is working in.
+QWidget* box_parent() {
+    return QApplication::activeWindow();
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(QString program_data) : program_data_(std::move(program_data)) {
+    copy_default_sounds(ensure_data_directory());
+}
+
+QString QtPlatform::ensure_data_directory() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dir);
+    return QDir::cleanPath(dir);
+}
+
+void QtPlatform::copy_default_sounds(const QString& data_dir) {
+    if (program_data_.isEmpty()) return;
+    for (const char* name : kDefaultSounds) {
+        const QString target = data_dir + QLatin1Char('/') + QLatin1String(name);
+        if (QFileInfo::exists(target)) continue;
+        if (QFile::copy(program_data_ + QStringLiteral("/sounds/") + QLatin1String(name), target))
+            QFile::setPermissions(
+                target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+}
+
+std::string QtPlatform::data_directory() {
+    return ensure_data_directory().toStdString();
+}
+
+void QtPlatform::play_sound(const std::string& path) {
+    sounds_.play(path);
+}
+
+void QtPlatform::beep() {
+    QApplication::beep();
+}
+
+void QtPlatform::clipboard_clear() {
+    QGuiApplication::clipboard()->clear();
+}
+
+void QtPlatform::clipboard_set_text(const std::string& text) {
+    QGuiApplication::clipboard()->setText(qs(text));
+}
+
+std::optional<std::string> QtPlatform::clipboard_text() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText()) return std::nullopt;
+    return data->text().toStdString();
+}
+
+void QtPlatform::open_help(const std::string& help_file) {
+    if (program_data_.isEmpty()) return;
+    for (const auto& [file, page] : kHelpPages) {
+        if (help_file != file) continue;
+        const QString path = program_data_ + QLatin1Char('/') + QLatin1String(page);
+        if (QFileInfo::exists(path)) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return;
+    }
+}
+
+void QtPlatform::message_box(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok, box_parent());
+    box.exec();
+}
+
+bool QtPlatform::ask_yes_no(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, qs(title), qs(text), QMessageBox::Yes | QMessageBox::No,
+                    box_parent());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+NumberFormat QtPlatform::number_format() {
+    const QLocale locale = QLocale::system();
+    NumberFormat f;
+    // Separators may be longer than one character in some locales; the first stands for them.
+    const QString group = locale.groupSeparator();
+    const QString decimal = locale.decimalPoint();
+    if (!group.isEmpty()) f.thousands = group.toUcs4().front();
+    if (!decimal.isEmpty()) f.decimal = decimal.toUcs4().front();
+    return f;
+}
+
+CivilDate QtPlatform::today() {
+    const QDate d = QDate::currentDate();
+    return {d.year(), d.month(), d.day()};
+}
+
+int QtPlatform::seconds_since_midnight() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000;
+}
+
+std::string QtPlatform::weekday_name(const CivilDate& date) {
+    const QDate d = to_qdate(date);
+    if (!d.isValid()) return {};
+    return QLocale::system().dayName(d.dayOfWeek(), QLocale::LongFormat).toStdString();
+}
+
+std::string QtPlatform::long_date(const CivilDate& date) {
+    const QDate d = to_qdate(date);
+    if (!d.isValid()) return {};
+    return QLocale::system().toString(d, QStringLiteral("dd MMMM yyyy")).toStdString();
+}
+
+}  // namespace vexio

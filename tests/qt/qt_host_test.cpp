@@ -1,0 +1,233 @@
+#include "platform/qt/qt_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/form.h"
+#include "platform/qt/program_data.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/session.h"
+#include "shell/startup.h"
+#include "tests/qt/qt_test_app.h"
+
+// Fontconfig keeps a cache for the life of the process, which LeakSanitizer reports.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+namespace vexio {
+namespace {
+
+// A small window with one control of each kind the tests drive, and a
+// record of what reached its handlers.
+class Prova : public Form {
+  public:
+    Prova() : Form("prova") {
+        caption = "Prova";
+        width = 3000;
+        height = 2400;
+        add({.name = "schermo",
+             .kind = ControlKind::Label,
+             .left = 60,
+             .top = 60,
+             .width = 2000,
+             .height = 300,
+             .border = true});
+        add({.name = "tasto",
+             .kind = ControlKind::Button,
+             .text = "&Go",
+             .left = 60,
+             .top = 450,
+             .width = 600,
+             .height = 375});
+        add({.name = "campo",
+             .kind = ControlKind::TextBox,
+             .left = 60,
+             .top = 900,
+             .width = 2000,
+             .height = 300});
+        add({.name = "apri",
+             .kind = ControlKind::Button,
+             .text = "Apri",
+             .left = 900,
+             .top = 450,
+             .width = 600,
+             .height = 375});
+        cancel_control = "tasto";
+        menus().push_back({.name = "file",
+                           .caption = "&File",
+                           .items = {{.name = "uno", .caption = "&Uno"},
+                                     {.name = "sep", .caption = "-"},
+                                     {.name = "due", .caption = "&Due"}}});
+        menus().push_back({.name = "info", .caption = "&Info"});
+        on("tasto").click = [this](int) {
+            ++clicks;
+            set_text("schermo", std::to_string(clicks));
+        };
+        // Letters come out in capitals; "9" is refused.
+        on("campo").key_press = [](int, char32_t& ch) {
+            if (ch >= U'a' && ch <= U'z') ch = ch - U'a' + U'A';
+            if (ch == U'9') ch = 0;
+        };
+        on("apri").click = [this](int) {
+            desktop()->show_modal(desktop()->form("seconda"), [this] { ++modal_closed; });
+        };
+        on_menu("uno", [this] { menu("uno").checked = !menu("uno").checked; });
+        on_menu("info", [this] { ++info_clicks; });
+        set_focus("tasto");
+    }
+
+    int clicks = 0;
+    int modal_closed = 0;
+    int info_clicks = 0;
+};
+
+class Seconda : public Form {
+  public:
+    Seconda() : Form("seconda") {
+        caption = "Seconda";
+        width = 2000;
+        height = 1500;
+        add({.name = "ok", .kind = ControlKind::Button, .text = "OK", .width = 600, .height = 375});
+    }
+};
+
+class QtHostTest : public ::testing::Test {
+  protected:
+    QtHostTest() {
+        test_app();
+        desktop.register_form("prova", [] { return std::make_unique<Prova>(); });
+        desktop.register_form("seconda", [] { return std::make_unique<Seconda>(); });
+        desktop.show(desktop.form("prova"));
+        host = std::make_unique<QtHost>(desktop, QString());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(host->window("prova")));
+    }
+
+    Prova& prova() { return desktop.form_as<Prova>("prova"); }
+    QWidget* widget(const char* name) { return host->widget("prova", name); }
+
+    Desktop desktop;
+    std::unique_ptr<QtHost> host;
+};
+
+TEST_F(QtHostTest, ClickReachesTheModelAndTheLabelFollows) {
+    QTest::mouseClick(widget("tasto"), Qt::LeftButton);
+    EXPECT_EQ(prova().clicks, 1);
+    EXPECT_EQ(static_cast<QLabel*>(widget("schermo"))->text(), QStringLiteral("1"));
+}
+
+TEST_F(QtHostTest, AltMnemonicPressesTheButtonOnce) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(prova().clicks, 1);
+}
+
+TEST_F(QtHostTest, EscapePressesTheCancelControl) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(prova().clicks, 1);
+}
+
+TEST_F(QtHostTest, FocusFollowsTheModel) {
+    EXPECT_EQ(QApplication::focusWidget(), widget("tasto"));
+    prova().set_focus("campo");
+    host->sync();
+    EXPECT_EQ(QApplication::focusWidget(), widget("campo"));
+}
+
+TEST_F(QtHostTest, TextBoxTakesTheCharactersTheHandlerLeaves) {
+    QTest::mouseClick(widget("campo"), Qt::LeftButton);
+    ASSERT_EQ(prova().focus_name(), "campo");
+    QTest::keyClicks(QApplication::focusWidget(), "ab9c");
+    // Keys that type nothing still move the cursor.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    EXPECT_EQ(static_cast<QLineEdit*>(widget("campo"))->text(), QStringLiteral("XABC"));
+    EXPECT_EQ(prova().ctl("campo").text, "XABC");
+}
+
+TEST_F(QtHostTest, MenusRunTheirHandlersAndShowCheckMarks) {
+    QAction* uno = host->menu_action("prova", "uno");
+    ASSERT_NE(uno, nullptr);
+    EXPECT_FALSE(uno->isChecked());
+    uno->trigger();
+    EXPECT_TRUE(prova().menu("uno").checked);
+    EXPECT_TRUE(uno->isChecked());
+    uno->trigger();
+    EXPECT_FALSE(uno->isChecked());
+    host->menu_action("prova", "info")->trigger();
+    EXPECT_EQ(prova().info_clicks, 1);
+}
+
+TEST_F(QtHostTest, ModalWindowOpensAndItsCloseCommandUnloadsIt) {
+    QTest::mouseClick(widget("apri"), Qt::LeftButton);
+    QWidget* second = host->window("seconda");
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->windowModality(), Qt::ApplicationModal);
+    second->close();
+    EXPECT_EQ(desktop.loaded("seconda"), nullptr);
+    EXPECT_EQ(host->window("seconda"), nullptr);
+    EXPECT_EQ(prova().modal_closed, 1);
+}
+
+// The program as it starts: its main window and the Qt platform.
+class StartUpTest : public ::testing::Test {
+  protected:
+    StartUpTest() : platform(program_data_directory()), session(platform) {
+        test_app();
+        register_windows(session);
+        EXPECT_TRUE(start_up(session));
+        host = std::make_unique<QtHost>(session.desktop, program_data_directory());
+    }
+
+    QtPlatform platform;
+    Session session;
+    std::unique_ptr<QtHost> host;
+};
+
+TEST_F(StartUpTest, MainWindowOpensWithItsDesignedSize) {
+    QWidget* main = host->window("form1");
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    // The display lies on the window's client area, which has the form's size.
+    QWidget* client = host->widget("form1", "visualizzatore")->parentWidget();
+    EXPECT_EQ(client->size(), QSize(292, 416));
+    EXPECT_EQ(host->widget("form1", "entra")->size(), QSize(41, 71));
+}
+
+TEST_F(StartUpTest, EscapeEndsTheProgram) {
+    QWidget* main = host->window("form1");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(session.desktop.finished());
+    EXPECT_EQ(host->window("form1"), nullptr);
+}
+
+TEST_F(StartUpTest, ClipboardRoundTrips) {
+    platform.clipboard_set_text("-12.5e3");
+    EXPECT_EQ(platform.clipboard_text(), "-12.5e3");
+    platform.clipboard_clear();
+    EXPECT_EQ(platform.clipboard_text(), std::nullopt);
+}
+
+TEST_F(StartUpTest, DataDirectoryHoldsTheDefaultSounds) {
+    const QString dir = QString::fromStdString(platform.data_directory());
+    for (const char* sound : {"tasto.wav", "numero.wav", "ahi.wav", "hai.wav"})
+        EXPECT_TRUE(QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(sound))) << sound;
+}
+
+TEST_F(StartUpTest, SoundsFailSilently) {
+    // Whether or not the machine has a sound device, neither call may fail or block.
+    platform.play_sound(platform.data_directory() + "/tasto.wav");
+    platform.play_sound(platform.data_directory() + "/missing.wav");
+    platform.play_sound(platform.data_directory() + "/ahi.wav");
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace vexio
