@@ -15,7 +15,7 @@ constexpr int kLineLeft = 120;
 constexpr int kLineWidth = kWidth - 2 * kLineLeft;
 
 bool always_on_top(const Session& s) {
-    return s.state.always_on_top == -1;
+    return s.state.always_on_top != 0;
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ void KeyboardWindow::load() {
 
 void KeyboardWindow::activate() {
     topmost = true;
-    if (Form* main = s_.desktop.loaded(kMainName)) main->topmost = s_.state.always_on_top == -1;
+    if (Form* main = s_.desktop.loaded(kMainName)) main->topmost = s_.state.always_on_top != 0;
     focus_main_window();
 }
 

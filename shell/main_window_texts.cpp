@@ -124,8 +124,7 @@ void apply_main_window_language(Form& form1, const CalcState& state) {
 void switch_language(Session& s, std::string language) {
     s.state.language = std::move(language);
     // An unwritable settings file only loses the choice for the next run.
-    (void)write_setting(windows_directory(s) + "/" + kSettingsFileName, SettingsRecord::Language,
-                        s.state);
+    (void)save_preference(s, SettingsRecord::Language);
 
     Form* form1 = s.desktop.loaded("form1");
     if (form1) {
