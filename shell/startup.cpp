@@ -6,23 +6,38 @@ namespace vexio {
 namespace {
 
 class PlaceholderMain : public Form {
-public:
+  public:
     explicit PlaceholderMain(Session& s) : Form("form1"), s_(s) {
         caption = "Vexio";
         width = 4380;
         height = 6240;
-        add({.name = "visualizzatore", .kind = ControlKind::Label, .left = 105, .top = 240,
-             .width = 3705, .height = 375, .border = true});
-        add({.name = "entra", .kind = ControlKind::Button, .text = "ENT", .left = 2775,
-             .top = 3540, .width = 615, .height = 1065});
-        add({.name = "off", .kind = ControlKind::Button, .text = "OFF", .left = 135, .top = 2025,
-             .width = 495, .height = 320});
+        add({.name = "visualizzatore",
+             .kind = ControlKind::Label,
+             .left = 105,
+             .top = 240,
+             .width = 3705,
+             .height = 375,
+             .border = true});
+        add({.name = "entra",
+             .kind = ControlKind::Button,
+             .text = "ENT",
+             .left = 2775,
+             .top = 3540,
+             .width = 615,
+             .height = 1065});
+        add({.name = "off",
+             .kind = ControlKind::Button,
+             .text = "OFF",
+             .left = 135,
+             .top = 2025,
+             .width = 495,
+             .height = 320});
         cancel_control = "off";
         on("off").click = [this](int) { s_.desktop.unload(*this); };
         set_focus("entra");
     }
 
-private:
+  private:
     Session& s_;
 };
 
