@@ -114,7 +114,11 @@ void Form1::exponent_digit() {
 }
 
 bool Form1::apply_exponent() {
-    const double x = st_.entry_mantissa * std::pow(10.0, st_.entry_exponent);
+    // In long double so that a small mantissa with a large exponent (or zero
+    // with any exponent) is not taken for an overflow.
+    const long double wide = static_cast<long double>(st_.entry_mantissa) *
+                             std::pow(10.0L, static_cast<long double>(st_.entry_exponent));
+    const double x = st_.entry_mantissa == 0 ? 0.0 : static_cast<double>(wide);
     if (!std::isfinite(x)) {
         show_error(ErrorCode::Generic);
         return false;

@@ -15,17 +15,12 @@ constexpr int kCardWhole = 6480;
 }  // namespace
 
 void Form1::entra_key_press(char32_t& ch) {
-    const bool card_open = s_.desktop.loaded(kKeyboardCard) != nullptr;
-    for (const CharKey& k : char_keys()) {
-        if (k.character != ch) continue;
-        if (!condition_holds(k.condition, st_, card_open)) continue;
-        if (k.control.empty()) {
-            toggle_keyboard_card_height();
-        } else if (find(k.control, k.index)) {
-            click(k.control, k.index);
-        }
-        // The first matching row acts; a digit matches nothing further.
-        return;
+    const CharKey* k = key_for(ch, st_, s_.desktop.loaded(kKeyboardCard) != nullptr);
+    if (!k) return;
+    if (k->control.empty()) {
+        toggle_keyboard_card_height();
+    } else if (find(k->control, k->index)) {
+        click(k->control, k->index);
     }
 }
 

@@ -87,4 +87,12 @@ bool condition_holds(KeyCondition c, const CalcState& s, bool keyboard_card_open
     return false;
 }
 
+const CharKey* key_for(char32_t character, const CalcState& s, bool keyboard_card_open) {
+    for (const CharKey& k : kCharKeys) {
+        if (k.character == character && condition_holds(k.condition, s, keyboard_card_open))
+            return &k;
+    }
+    return nullptr;
+}
+
 }  // namespace vexio

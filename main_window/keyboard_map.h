@@ -33,6 +33,9 @@ std::span<const CharKey> char_keys();
 // Whether a row's condition holds.
 bool condition_holds(KeyCondition c, const CalcState& s, bool keyboard_card_open);
 
+// The row a typed character acts by, or nothing when it is ignored.
+const CharKey* key_for(char32_t character, const CalcState& s, bool keyboard_card_open);
+
 // A key going down on ENT and the key it presses.
 struct CodeKey {
     int code;
