@@ -29,6 +29,7 @@ enum class SoundMode : std::int16_t { None = 0, OwnFiles = 1, SystemBeep = 2 };
 struct PolarValue {
     double modulus = 0;
     double angle = 0;
+    friend bool operator==(const PolarValue&, const PolarValue&) = default;
 };
 
 // The one record of the main calculator. Field names and widths follow the
@@ -99,6 +100,8 @@ struct CalcState {
     double reserved_d0 = 0, reserved_d1 = 0, reserved_d2 = 0;
     std::int16_t reserved_i1 = 0, reserved_i2 = 0, reserved_i3 = 0, reserved_i4 = 0,
                  reserved_i5 = 0;
+
+    friend bool operator==(const CalcState&, const CalcState&) = default;
 };
 
 }  // namespace vexio

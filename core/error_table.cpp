@@ -14,8 +14,7 @@ struct ErrorRow {
 // The English interface shows the Italian texts, with its own spelling of code 15.
 constexpr std::array<ErrorRow, 10> kErrors{{
     {ErrorCode::Generic, "Errore", "Fehler", "Errore"},
-    {ErrorCode::DivisionByZero, "Divisione per zero", "Geteilt durch Null",
-     "Divisione per zero"},
+    {ErrorCode::DivisionByZero, "Divisione per zero", "Geteilt durch Null", "Divisione per zero"},
     {ErrorCode::LogOfZero, "Logaritmo di zero", "Logarithmus von Null", "Logaritmo di zero"},
     {ErrorCode::RootOfZero, "Radice di zero", "Würzel von Null", "Radice di zero"},
     {ErrorCode::MissingSeparator, "Manca /", "Es fehlt /", "Manca /"},

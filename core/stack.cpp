@@ -67,21 +67,31 @@ namespace {
 
 double& slot(CalcState& s, StackRegister r) {
     switch (r) {
-        case StackRegister::X: return s.stack_x;
-        case StackRegister::Y: return s.stack_y;
-        case StackRegister::Z: return s.stack_z;
-        case StackRegister::T: return s.stack_t;
-        case StackRegister::R: return s.stack_r;
-        case StackRegister::S: return s.stack_s;
-        case StackRegister::U: return s.stack_u;
-        case StackRegister::V: return s.stack_v;
+        case StackRegister::X:
+            return s.stack_x;
+        case StackRegister::Y:
+            return s.stack_y;
+        case StackRegister::Z:
+            return s.stack_z;
+        case StackRegister::T:
+            return s.stack_t;
+        case StackRegister::R:
+            return s.stack_r;
+        case StackRegister::S:
+            return s.stack_s;
+        case StackRegister::U:
+            return s.stack_u;
+        case StackRegister::V:
+            return s.stack_v;
     }
     return s.stack_x;
 }
 
 }  // namespace
 
-double StackServices::read_stack(StackRegister r) const { return slot(state_, r); }
+double StackServices::read_stack(StackRegister r) const {
+    return slot(state_, r);
+}
 
 void StackServices::write_stack(StackRegister r, double value) {
     if (r == StackRegister::X) {

@@ -7,11 +7,11 @@
 namespace vexio {
 
 // The stack operations: plain sequences of assignments that cannot fail.
-void lift(CalcState& s);          // push X up, V into stack_spill; new_entry = 1
-void drop(CalcState& s);          // after a two-operand result; V is kept and duplicated
-void enter(CalcState& s);         // ENT outside calendar mode; the old V is lost
-void roll_down(CalcState& s);     // GIU
-void swap_xy(CalcState& s);       // x-y
+void lift(CalcState& s);            // push X up, V into stack_spill; new_entry = 1
+void drop(CalcState& s);            // after a two-operand result; V is kept and duplicated
+void enter(CalcState& s);           // ENT outside calendar mode; the old V is lost
+void roll_down(CalcState& s);       // GIU
+void swap_xy(CalcState& s);         // x-y
 void return_to_idle(CalcState& s);  // end of a pending Mem/Ric/dec sequence
 
 enum class StackRegister { X, Y, Z, T, R, S, U, V };
@@ -25,7 +25,7 @@ struct StateHooks {
 
 // What other windows use to read and write the main calculator's registers.
 class StackServices {
-public:
+  public:
     StackServices(CalcState& state, StateHooks& hooks) : state_(state), hooks_(hooks) {}
 
     double read_stack(StackRegister r) const;
@@ -37,7 +37,7 @@ public:
     // Assignment, then the memories_changed hook when memories_shown is 1.
     void write_memory(int d, double value);
 
-private:
+  private:
     CalcState& state_;
     StateHooks& hooks_;
 };

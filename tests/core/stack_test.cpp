@@ -11,8 +11,7 @@ void fill(CalcState& s) {
 }
 
 std::array<double, 8> levels(const CalcState& s) {
-    return {s.stack_x, s.stack_y, s.stack_z, s.stack_t,
-            s.stack_r, s.stack_s, s.stack_u, s.stack_v};
+    return {s.stack_x, s.stack_y, s.stack_z, s.stack_t, s.stack_r, s.stack_s, s.stack_u, s.stack_v};
 }
 
 TEST(Stack, LiftPushesVIntoSpillAndKeepsX) {
@@ -53,7 +52,8 @@ TEST(Stack, RollDownEightTimesRestoresEveryLevel) {
     roll_down(s);
     EXPECT_EQ(levels(s), (std::array<double, 8>{2, 3, 4, 5, 6, 7, 8, 1}));
     EXPECT_EQ(s.stack_spill, 1);
-    for (int i = 0; i < 7; ++i) roll_down(s);
+    for (int i = 0; i < 7; ++i)
+        roll_down(s);
     EXPECT_EQ(levels(s), (std::array<double, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 

@@ -1,0 +1,26 @@
+#include "core/snapshot_file.h"
+
+#include "core/file_store.h"
+
+namespace vexio {
+
+SnapshotLoad load_snapshot(const std::filesystem::path& file, const CalcState& state,
+                           SnapshotKind kind) {
+    FileRead read = read_whole_file(file);
+    if (read.status == ReadStatus::Failed) return {SnapshotStatus::Unreadable, state};
+    const bool missing = read.status == ReadStatus::Missing;
+    const RecordImage image(kSnapshotRecordSize, std::move(read.bytes));
+    std::optional<CalcState> next = read_snapshot(image, state, kind);
+    if (!next) return {SnapshotStatus::Unreadable, state};
+    return {missing ? SnapshotStatus::Missing : SnapshotStatus::Ok, std::move(*next)};
+}
+
+bool save_snapshot(const std::filesystem::path& file, const CalcState& state, SnapshotKind kind) {
+    FileRead old = read_whole_file(file);
+    if (old.status == ReadStatus::Failed) return false;
+    RecordImage image(kSnapshotRecordSize, std::move(old.bytes));
+    write_snapshot(state, image, kind);
+    return replace_file(file, image.bytes());
+}
+
+}  // namespace vexio

@@ -1,0 +1,87 @@
+#include "core/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace vexio {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               (std::string("vexio-settings-") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        file_ = dir_ / kSettingsFileName;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_, file_;
+};
+
+TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
+    CalcState s;
+    s.colour = 4;
+    s.language = "de";
+    read_settings(file_, s);
+    EXPECT_EQ(s.usa_dates, 0);
+    EXPECT_EQ(s.save_on_exit, 0);
+    EXPECT_EQ(s.language, "it");
+    EXPECT_EQ(s.colour, 0);
+    EXPECT_EQ(s.sound_mode, SoundMode::None);
+}
+
+TEST_F(SettingsFile, EachRecordIsWrittenAloneAndReadBack) {
+    CalcState s;
+    s.usa_dates = 1, s.save_on_exit = -1, s.language = "en", s.colour = 9;
+    s.sound_mode = SoundMode::SystemBeep;
+    for (auto r : {SettingsRecord::UsaDates, SettingsRecord::SaveOnExit, SettingsRecord::Language,
+                   SettingsRecord::Colour, SettingsRecord::Sound}) {
+        ASSERT_TRUE(write_setting(file_, r, s));
+    }
+    EXPECT_EQ(fs::file_size(file_), 16u * 34u);
+    CalcState back;
+    read_settings(file_, back);
+    EXPECT_EQ(back.usa_dates, 1);
+    EXPECT_EQ(back.save_on_exit, -1);
+    EXPECT_EQ(back.language, "en");
+    EXPECT_EQ(back.colour, 9);
+    EXPECT_EQ(back.sound_mode, SoundMode::SystemBeep);
+}
+
+TEST_F(SettingsFile, WritingOneRecordKeepsTheOthers) {
+    CalcState s;
+    s.language = "de";
+    s.colour = 3;
+    ASSERT_TRUE(write_setting(file_, SettingsRecord::Language, s));
+    s.language = "en";
+    ASSERT_TRUE(write_setting(file_, SettingsRecord::Colour, s));
+    CalcState back;
+    read_settings(file_, back);
+    EXPECT_EQ(back.language, "de");
+    EXPECT_EQ(back.colour, 3);
+    std::ifstream in(file_, std::ios::binary);
+    std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(b.substr(13 * 34, 4), std::string("\x02\x00"
+                                                "de",
+                                                4));  // record 14 at byte 442
+}
+
+TEST_F(SettingsFile, AGarbledLanguageRecordFallsBackToItalian) {
+    std::string b(16 * 34, '\0');
+    b[13 * 34] = 100;  // longer than the record
+    b[14 * 34] = 5;
+    std::ofstream(file_, std::ios::binary) << b;
+    CalcState s;
+    read_settings(file_, s);
+    EXPECT_EQ(s.language, "it");
+    EXPECT_EQ(s.colour, 5);
+}
+
+}  // namespace
+}  // namespace vexio

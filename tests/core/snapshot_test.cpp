@@ -1,0 +1,164 @@
+#include "core/snapshot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "core/snapshot_file.h"
+
+namespace vexio {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A value for every field of the map, each different from the others.
+CalcState busy_state() {
+    CalcState s;
+    s.new_entry = 1, s.exponent_used = 1, s.lift_disabled = 1, s.sci_display = 1;
+    s.entry_state = EntryState::RecallPending;
+    s.entry_text = "12.5", s.entry_mantissa = 1.25, s.entry_exponent = -3, s.key_text = "5";
+    s.stack_spill = 0.5, s.stack_x = 2.5, s.stack_y = 1, s.stack_z = 3, s.stack_t = 4;
+    s.last_x = -7, s.reserved_d0 = 8, s.fin_n = 9, s.reserved_d1 = 10, s.reserved_d2 = 11;
+    s.fin_i = 12, s.fin_att = 13, s.fin_per = 14, s.fin_fut = 15;
+    for (std::size_t i = 0; i < s.memory.size(); ++i)
+        s.memory[i] = 100.0 + static_cast<double>(i);
+    s.decimals = 3, s.reserved_i1 = 1, s.format_text = "1,234.50";
+    s.registers_shown = 1, s.notepad_shown = 1, s.reserved_i2 = 2, s.exponent_entry = 1;
+    s.x_from_keyboard = 1, s.reserved_i3 = 3, s.calendar_mode = 1, s.calendar_return = 1;
+    s.reserved_i4 = 4, s.date_invalid = 1;
+    for (int i = 0; i < 4; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        s.date_day[k] = static_cast<std::int16_t>(20 + i);
+        s.date_month[k] = 1 + i, s.date_year[k] = 1990 + i, s.date_correction[k] = 0.25 * i;
+        s.date_adjusted_year[k] = 1989 + i, s.date_day_number[k] = 726000 + i;
+    }
+    s.date_index = 2, s.day_count = 365, s.reserved_i5 = 5, s.scientific_layout = 1;
+    s.angle_factor = 0.017453292519943295, s.radians = 1, s.error_code = 13;
+    for (std::size_t i = 0; i < s.display_texts.size(); ++i)
+        s.display_texts[i] = "slot " + std::to_string(i);
+    s.memories_shown = 1, s.ca_shown = 1, s.ca_value = -2, s.usa_dates = 1;
+    s.stack_r = 5, s.stack_s = 6, s.stack_u = 7, s.stack_v = 8, s.colour = 6;
+    s.complex_memory = {{{1, 90}, {-2, 45}, {3, -30}, {4, 720}}};
+    s.always_on_top = -1;
+    return s;
+}
+
+class SnapshotFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ =
+            fs::temp_directory_path() /
+            ("vexio-snapshot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        file_ = dir_ / "vexio.95d";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string bytes() const {
+        std::ifstream in(file_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void write_bytes(const std::string& b) const { std::ofstream(file_, std::ios::binary) << b; }
+
+    fs::path dir_, file_;
+};
+
+TEST_F(SnapshotFile, EveryFieldRoundTrips) {
+    const CalcState saved = busy_state();
+    ASSERT_TRUE(save_snapshot(file_, saved, SnapshotKind::AtExit));
+    SnapshotLoad load = load_snapshot(file_, CalcState{}, SnapshotKind::AtExit);
+    ASSERT_EQ(load.status, SnapshotStatus::Ok);
+    EXPECT_EQ(load.state, saved);
+}
+
+TEST_F(SnapshotFile, ValuesSitAtTheirRecordOffsets) {
+    CalcState s;
+    s.stack_x = 2.5, s.stack_z = 3, s.stack_t = 4, s.decimals = 3;
+    s.entry_text = "é1";
+    ASSERT_TRUE(save_snapshot(file_, s, SnapshotKind::AtExit));
+    const std::string b = bytes();
+    ASSERT_EQ(b.size(), 1915u * 25u);
+    double x = 0, t = 0;
+    std::memcpy(&x, b.data() + 250, 8);
+    std::memcpy(&t, b.data() + 300, 8);  // record 13 holds T
+    EXPECT_EQ(x, 2.5);
+    EXPECT_EQ(t, 4);
+    EXPECT_EQ(static_cast<unsigned char>(b[850]), 3);
+    EXPECT_EQ(b[851], 0);
+    EXPECT_EQ(b.substr(125, 4), std::string("\x02\x00\xE9\x31", 4));  // record 6, one byte per char
+}
+
+TEST_F(SnapshotFile, BytesOutsideTheMapAreKept) {
+    std::string old(2000 * 25, '\xAB');
+    write_bytes(old);
+    ASSERT_TRUE(save_snapshot(file_, CalcState{}, SnapshotKind::AtExit));
+    const std::string b = bytes();
+    EXPECT_EQ(b.substr(99 * 25, 25), std::string(25, '\xAB'));      // record 100
+    EXPECT_EQ(b.substr(10 * 25 + 8, 17), std::string(17, '\xAB'));  // tail of record 11
+    EXPECT_EQ(b.size(), old.size());
+}
+
+TEST_F(SnapshotFile, LongTextsAreCutToTheirRecord) {
+    CalcState s;
+    s.display_texts[6] = "100,000,000,000,000,000.00";
+    ASSERT_TRUE(save_snapshot(file_, s, SnapshotKind::AtExit));
+    auto load = load_snapshot(file_, CalcState{}, SnapshotKind::AtExit);
+    ASSERT_EQ(load.status, SnapshotStatus::Ok);
+    EXPECT_EQ(load.state.display_texts[6], "100,000,000,000,000,000");
+}
+
+TEST_F(SnapshotFile, UserSnapshotLeavesUpperStackColourAndComplexMemoriesAlone) {
+    const CalcState saved = busy_state();
+    ASSERT_TRUE(save_snapshot(file_, saved, SnapshotKind::User));
+    EXPECT_EQ(bytes().substr(1901 * 25, 13 * 25), std::string(13 * 25, '\0'));
+    CalcState current;
+    current.stack_r = -1, current.stack_v = -4, current.colour = 2;
+    current.complex_memory[2] = {7, 7};
+    auto load = load_snapshot(file_, current, SnapshotKind::User);
+    ASSERT_EQ(load.status, SnapshotStatus::Ok);
+    EXPECT_EQ(load.state.stack_x, 2.5);
+    EXPECT_EQ(load.state.stack_r, -1);
+    EXPECT_EQ(load.state.stack_v, -4);
+    EXPECT_EQ(load.state.colour, 2);
+    EXPECT_EQ(load.state.complex_memory[2], (PolarValue{7, 7}));
+    EXPECT_EQ(load.state.always_on_top, -1);  // record 1915 belongs to both kinds
+}
+
+TEST_F(SnapshotFile, MissingFileReadsAsZero) {
+    CalcState before = busy_state();
+    auto load = load_snapshot(file_, before, SnapshotKind::AtExit);
+    EXPECT_EQ(load.status, SnapshotStatus::Missing);
+    EXPECT_EQ(load.state.stack_x, 0);
+    EXPECT_EQ(load.state.display_texts[6], "");
+}
+
+TEST_F(SnapshotFile, UnreadableFilesChangeNothing) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+    };
+    std::string bad_length(77 * 25, '\0');
+    bad_length[5 * 25] = 30;                           // record 6: a text longer than its record
+    std::string cut = std::string(10 * 25 + 3, '\0');  // ends inside X
+    for (const Row& r : {Row{"text length", bad_length}, Row{"cut inside a value", cut}}) {
+        write_bytes(r.bytes);
+        const CalcState before = busy_state();
+        auto load = load_snapshot(file_, before, SnapshotKind::AtExit);
+        EXPECT_EQ(load.status, SnapshotStatus::Unreadable) << r.name;
+        EXPECT_EQ(load.state, before) << r.name;
+    }
+}
+
+TEST_F(SnapshotFile, AFailedWriteLeavesTheOldFile) {
+    write_bytes("old contents");
+    fs::create_directory(dir_ / "vexio.95d.new");  // the new file cannot be created
+    EXPECT_FALSE(save_snapshot(file_, busy_state(), SnapshotKind::AtExit));
+    EXPECT_EQ(bytes(), "old contents");
+}
+
+}  // namespace
+}  // namespace vexio
