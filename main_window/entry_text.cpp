@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "main_window/format_bridge.h"
+#include "core/display_formatter.h"
+#include "core/number_pattern.h"
+#include "core/text_number.h"
 
 namespace vexio {
 

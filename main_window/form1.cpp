@@ -1,6 +1,8 @@
 #include "main_window/form1.h"
 
-#include "main_window/format_bridge.h"
+#include "core/display_formatter.h"
+#include "core/number_pattern.h"
+#include "core/text_number.h"
 
 namespace vexio {
 

@@ -1,7 +1,9 @@
 // Copy and paste of X as plain text.
+#include "core/display_formatter.h"
+#include "core/number_pattern.h"
 #include "core/stack.h"
+#include "core/text_number.h"
 #include "main_window/form1.h"
-#include "main_window/format_bridge.h"
 
 namespace vexio {
 

@@ -1,8 +1,10 @@
 // The main display: X through the display formatter, the error routine and
 // the reaction of the registers window to a changed display.
+#include "core/display_formatter.h"
+#include "core/number_pattern.h"
+#include "core/text_number.h"
 #include "main_window/companions.h"
 #include "main_window/form1.h"
-#include "main_window/format_bridge.h"
 
 namespace vexio {
 

@@ -1,10 +1,12 @@
 // Number entry: the digit keys, backspace, change of sign and exponent entry.
 #include <cmath>
 
+#include "core/display_formatter.h"
+#include "core/number_pattern.h"
 #include "core/stack.h"
+#include "core/text_number.h"
 #include "main_window/entry_text.h"
 #include "main_window/form1.h"
-#include "main_window/format_bridge.h"
 
 namespace vexio {
 
