@@ -9,6 +9,7 @@
 #include <system_error>
 #include <typeinfo>
 
+#include "main_window/companion_hooks.h"
 #include "main_window/form1.h"
 
 namespace vexio {
@@ -61,6 +62,8 @@ void start_main_window(Session& s) {
 
 void register_windows(Session& s) {
     s.desktop.register_form("form1", [&s] { return std::make_unique<Form1>(s); });
+    register_companion_windows(s);
+    attach_companion_hooks(s);
 }
 
 bool start_up(Session& s) {

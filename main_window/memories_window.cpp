@@ -1,0 +1,128 @@
+#include "main_window/memories_window.h"
+
+#include <array>
+
+#include "main_window/companion_format.h"
+#include "main_window/registers_window.h"
+
+namespace vexio {
+
+namespace {
+
+constexpr Rgb kBlack = rgb(0x000000);
+constexpr Rgb kWhite = rgb(0xFFFFFF);
+constexpr Rgb kLightGrey = rgb(0xC0C0C0);
+
+// Offset of the memories window from the main window's corner.
+constexpr int kOffsetLeft = 4460;
+constexpr int kOffsetTop = 2620;
+
+constexpr int kRegisterRows = 10;
+constexpr int kCaRow = 15;
+constexpr int kHeight = 4260;
+constexpr int kHeightWithCa = 4500;
+
+// Captions of the rows; they are the same in every language.
+constexpr std::array<const char*, 16> kCaptions{"0", "1", "2", "3", "4",   "5",   "6",   "7",
+                                                "8", "9", "n", "i", "att", "per", "fut", "C/A"};
+
+// Rows 10 to 14, in order.
+constexpr std::array<double CalcState::*, 5> kFinancial{&CalcState::fin_n, &CalcState::fin_i,
+                                                        &CalcState::fin_att, &CalcState::fin_per,
+                                                        &CalcState::fin_fut};
+
+// One row pitch is the difference between the two heights, so the C/A row
+// fits exactly into the extra space.
+constexpr int kRowTop = 60;
+constexpr int kRowPitch = kHeightWithCa - kHeight;
+constexpr int kRowHeight = 225;
+constexpr int kCaptionLeft = 60;
+constexpr int kCaptionWidth = 600;
+constexpr int kValueLeft = 720;
+constexpr int kValueWidth = 1815;
+
+}  // namespace
+
+MemoriesWindow::MemoriesWindow(Session& s) : Form("Form18"), s_(s) {
+    caption = "Memorie";
+    width = 2685;
+    height = kHeight;
+    close_box = false;
+    minimize_box = false;
+    back = kBlack;
+    for (int i = 0; i < static_cast<int>(kCaptions.size()); ++i) {
+        const int row_top = kRowTop + i * kRowPitch;
+        const bool ca = i == kCaRow;
+        add({.name = "Label2",
+             .index = i,
+             .kind = ControlKind::Label,
+             .text = kCaptions[static_cast<std::size_t>(i)],
+             .left = kCaptionLeft,
+             .top = row_top,
+             .width = kCaptionWidth,
+             .height = kRowHeight,
+             .visible = !ca,
+             .back = kBlack,
+             .fore = kWhite});
+        add({.name = "Label1",
+             .index = i,
+             .kind = ControlKind::Label,
+             .left = kValueLeft,
+             .top = row_top,
+             .width = kValueWidth,
+             .height = kRowHeight,
+             .visible = !ca,
+             .back = i < kRegisterRows ? kWhite : kLightGrey,
+             .fore = kBlack,
+             .alignment = Alignment::Right});
+    }
+}
+
+void MemoriesWindow::draw_memories() {
+    CalcState& st = s_.state;
+    const NumberFormat nf = s_.platform.number_format();
+    for (int d = 0; d < kRegisterRows; ++d) {
+        set_text("Label1", d,
+                 format_companion_value(st, st.memory[static_cast<std::size_t>(d) + 1],
+                                        kMemoriesFormatter, nf));
+    }
+    for (std::size_t i = 0; i < kFinancial.size(); ++i) {
+        set_text("Label1", kRegisterRows + static_cast<int>(i),
+                 format_companion_value(st, st.*kFinancial[i], kMemoriesFormatter, nf));
+    }
+    const bool ca = st.ca_shown == 1;
+    height = ca ? kHeightWithCa : kHeight;
+    if (ca)
+        set_text("Label1", kCaRow, format_companion_value(st, st.ca_value, kMemoriesFormatter, nf));
+    ctl("Label1", kCaRow).visible = ca;
+    ctl("Label2", kCaRow).visible = ca;
+}
+
+void MemoriesWindow::activate() {
+    apply_topmost_with_main(s_, *this);
+    draw_memories();
+    if (Form* main = s_.desktop.loaded("form1")) s_.desktop.activate(*main);
+}
+
+void toggle_memories_window(Session& s) {
+    if (s.state.memories_shown == 1) {
+        if (Form* w = s.desktop.loaded("Form18")) s.desktop.hide(*w);
+        s.state.memories_shown = 0;
+        return;
+    }
+    Form& w = s.desktop.form("Form18");
+    if (Form* main = s.desktop.loaded("form1")) {
+        w.left = main->left + kOffsetLeft;
+        w.top = main->top + kOffsetTop;
+    }
+    s.desktop.show(w);
+    s.state.memories_shown = 1;
+    if (Form* main = s.desktop.loaded("form1")) s.desktop.show(*main);
+}
+
+void draw_memories_if_shown(Session& s) {
+    if (s.state.memories_shown != 1) return;
+    if (auto* w = dynamic_cast<MemoriesWindow*>(s.desktop.loaded("Form18"))) w->draw_memories();
+}
+
+}  // namespace vexio

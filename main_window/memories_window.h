@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/form.h"
+#include "platform/session.h"
+
+namespace vexio {
+
+// Form18, "Memorie": a read-only view of the ten memory registers, the five
+// financial values and, when enabled, the C/A value.
+class MemoriesWindow : public Form {
+  public:
+    explicit MemoriesWindow(Session& s);
+
+    // Rewrites every row; shows or hides the C/A row and sets the height to match.
+    void draw_memories();
+
+    // Keeps this window and the main window in the topmost band as the
+    // always-on-top setting says, redraws, and hands the focus back to the main window.
+    void activate() override;
+
+  private:
+    Session& s_;
+};
+
+// The "mem" key's work after its prologue: hides the window when it is open,
+// otherwise opens it beside the main window, which stays the active window.
+void toggle_memories_window(Session& s);
+
+// Redraws the memories window when it is open; the focus stays where it is.
+void draw_memories_if_shown(Session& s);
+
+}  // namespace vexio

@@ -1,0 +1,132 @@
+#include "main_window/registers_window.h"
+
+#include <array>
+
+#include "main_window/companion_format.h"
+
+namespace vexio {
+
+namespace {
+
+constexpr Rgb kBlack = rgb(0x000000);
+constexpr Rgb kWhite = rgb(0xFFFFFF);
+constexpr Rgb kDarkGrey = rgb(0x808080);
+
+// Offset of the registers window from the main window's corner.
+constexpr int kOffsetLeft = 4460;
+constexpr int kOffsetTop = 280;
+
+struct Row {
+    const char* caption_label;
+    const char* value_label;
+    const char* normal_caption;
+    const char* hidden_caption;
+    double CalcState::*normal;
+    double CalcState::*hidden;
+};
+
+// Top to bottom; the last row is last x in both modes.
+constexpr std::array<Row, 5> kRows{{
+    {"Label1", "regT", "T", "V", &CalcState::stack_t, &CalcState::stack_v},
+    {"Label2", "regZ", "Z", "U", &CalcState::stack_z, &CalcState::stack_u},
+    {"Label3", "Regy", "Y", "S", &CalcState::stack_y, &CalcState::stack_s},
+    {"Label4", "Regx", "X", "R", &CalcState::stack_x, &CalcState::stack_r},
+    {"Label5", "last_x", "Ult   x", "Ult   x", &CalcState::last_x, &CalcState::last_x},
+}};
+
+constexpr int kRowTop = 40;
+constexpr int kRowPitch = 270;
+constexpr int kRowHeight = 255;
+constexpr int kCaptionLeft = 60;
+constexpr int kCaptionWidth = 720;
+constexpr int kValueLeft = 840;
+constexpr int kValueWidth = 1695;
+
+}  // namespace
+
+RegistersWindow::RegistersWindow(Session& s) : Form("Form2"), s_(s) {
+    caption = "Registri";
+    width = 2685;
+    height = 1725;
+    close_box = false;
+    minimize_box = false;
+    back = kBlack;
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        const int row_top = kRowTop + static_cast<int>(i) * kRowPitch;
+        add({.name = kRows[i].caption_label,
+             .kind = ControlKind::Label,
+             .text = kRows[i].normal_caption,
+             .left = kCaptionLeft,
+             .top = row_top,
+             .width = kCaptionWidth,
+             .height = kRowHeight,
+             .back = kBlack,
+             .fore = kWhite});
+        add({.name = kRows[i].value_label,
+             .kind = ControlKind::Label,
+             .left = kValueLeft,
+             .top = row_top,
+             .width = kValueWidth,
+             .height = kRowHeight,
+             .back = kDarkGrey,
+             .fore = kWhite,
+             .alignment = Alignment::Right});
+    }
+    add({.name = "cambia",
+         .kind = ControlKind::Button,
+         .left = 840,
+         .top = 1400,
+         .width = 1395,
+         .height = 210});
+    // Acts on the press itself, not on the click that follows.
+    on("cambia").mouse_down = [this](int) {
+        play_key_sound(s_);
+        s_.state.hidden_rows_shown = s_.state.hidden_rows_shown == 1 ? 0 : 1;
+        draw_registers();
+    };
+}
+
+void RegistersWindow::draw_registers() {
+    const bool hidden = s_.state.hidden_rows_shown == 1;
+    const NumberFormat nf = s_.platform.number_format();
+    for (const Row& row : kRows) {
+        ctl(row.caption_label).text = hidden ? row.hidden_caption : row.normal_caption;
+        const double v = s_.state.*(hidden ? row.hidden : row.normal);
+        set_text(row.value_label, format_companion_value(s_.state, v, kRegisterFormatter, nf));
+    }
+}
+
+void apply_topmost_with_main(Session& s, Form& w) {
+    const bool on_top = s.state.always_on_top == -1;
+    if (Form* main = s.desktop.loaded("form1")) main->topmost = on_top;
+    w.topmost = on_top;
+}
+
+void RegistersWindow::activate() {
+    apply_topmost_with_main(s_, *this);
+    draw_registers();
+    if (Form* main = s_.desktop.loaded("form1")) s_.desktop.activate(*main);
+}
+
+void toggle_registers_window(Session& s) {
+    if (s.state.registers_shown == 1) {
+        if (Form* w = s.desktop.loaded("Form2")) s.desktop.hide(*w);
+        s.state.registers_shown = 0;
+        return;
+    }
+    Form& w = s.desktop.form("Form2");
+    if (Form* main = s.desktop.loaded("form1")) {
+        w.left = main->left + kOffsetLeft;
+        w.top = main->top + kOffsetTop;
+    }
+    s.desktop.show(w);
+    s.state.registers_shown = 1;
+    if (Form* main = s.desktop.loaded("form1")) s.desktop.show(*main);
+}
+
+void draw_registers_if_shown(Session& s) {
+    if (s.state.registers_shown != 1) return;
+    if (auto* w = dynamic_cast<RegistersWindow*>(s.desktop.loaded("Form2"))) w->draw_registers();
+}
+
+}  // namespace vexio

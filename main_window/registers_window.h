@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/form.h"
+#include "platform/session.h"
+
+namespace vexio {
+
+// Form2, "Registri": a read-only view of X, Y, Z, T (or R, S, U, V) and last x.
+class RegistersWindow : public Form {
+  public:
+    explicit RegistersWindow(Session& s);
+
+    // Rewrites the five rows from the calculator's record.
+    void draw_registers();
+
+    // Keeps this window and the main window in the topmost band as the
+    // always-on-top setting says, redraws, and hands the focus back to the main window.
+    void activate() override;
+
+  private:
+    Session& s_;
+};
+
+// The "reg" key's work after its prologue: hides the window when it is open,
+// otherwise opens it beside the main window, which stays the active window.
+void toggle_registers_window(Session& s);
+
+// Redraws the registers window when it is open; the focus stays where it is.
+void draw_registers_if_shown(Session& s);
+
+// Sets the topmost mark of form1 (when loaded) and then of w by always_on_top.
+void apply_topmost_with_main(Session& s, Form& w);
+
+}  // namespace vexio
