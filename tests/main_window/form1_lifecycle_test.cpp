@@ -125,7 +125,7 @@ class Companion : public Form {
 class ShutdownTest : public MainWindowTest {
   protected:
     ShutdownTest() {
-        for (const char* name : {"Form2", "Form18", "Form32"}) {
+        for (const char* name : {"Form3", "Form29", "Form32"}) {
             s.desktop.register_form(
                 name, [this, name] { return std::make_unique<Companion>(name, closed); });
             s.desktop.show(s.desktop.form(name));
@@ -138,7 +138,7 @@ class ShutdownTest : public MainWindowTest {
 
 TEST_F(ShutdownTest, OffClosesEveryWindow) {
     press("OFF");
-    EXPECT_EQ(closed, (std::vector<std::string>{"Form2", "Form18", "Form32"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"Form3", "Form29", "Form32"}));
     EXPECT_TRUE(s.desktop.finished());
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"tasto.wav"}));
 }
@@ -151,7 +151,7 @@ TEST_F(ShutdownTest, ExitPlaysTheKeySoundTwice) {
 
 TEST_F(ShutdownTest, CloseCommandClosesTheCompanionsToo) {
     s.desktop.close(*main);
-    EXPECT_EQ(closed, (std::vector<std::string>{"Form2", "Form18", "Form32"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"Form3", "Form29", "Form32"}));
     EXPECT_TRUE(s.desktop.finished());
 }
 
