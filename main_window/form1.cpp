@@ -8,6 +8,8 @@ namespace vexio {
 
 Form1::Form1(Session& s) : Form("form1"), s_(s), st_(s.state) {
     build_layout();
+    mantissa_ = &ctl("mantissa");
+    esponente_ = &ctl("esponente");
     build_menus();
     bind_handlers();
 }
@@ -79,7 +81,7 @@ std::optional<double> Form1::read_number(std::string_view text) const {
     return n.value;
 }
 
-std::string Form1::format(double v, std::string_view pattern) const {
+std::string Form1::format(double v, const NumberPattern& pattern) const {
     return format_pattern(v, pattern, s_.platform.number_format());
 }
 

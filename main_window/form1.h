@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/error_table.h"
+#include "core/number_pattern.h"
 #include "platform/form.h"
 #include "platform/session.h"
 
@@ -126,10 +127,13 @@ class Form1 : public Form {
     void key_sound();
     void focus_entra();
     std::optional<double> read_number(std::string_view text) const;
-    std::string format(double v, std::string_view pattern) const;
+    std::string format(double v, const NumberPattern& pattern) const;
 
     Session& s_;
     CalcState& st_;
+    // The exponent labels, looked at by nearly every key.
+    Control* mantissa_ = nullptr;
+    Control* esponente_ = nullptr;
     // A "CaS" during number entry: later digits keep the minus.
     bool entry_negative_ = false;
     bool unloaded_ = false;

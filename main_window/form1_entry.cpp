@@ -12,15 +12,18 @@ namespace vexio {
 
 namespace {
 
-constexpr std::string_view kEntrySci = "0.00E+0#";
-constexpr std::string_view kEntrySciNonPositive = "0.00E-0#";
-constexpr std::string_view kMantissa = "#,##0.############;-#,##0.###########";
+constexpr NumberPattern kEntrySci = parse_pattern("0.00E+0#");
+constexpr NumberPattern kEntrySciNonPositive = parse_pattern("0.00E-0#");
+constexpr NumberPattern kMantissa = parse_pattern("#,##0.############;-#,##0.###########");
+constexpr NumberPattern kIntegerPart = parse_pattern("#,##0.");
 
 // X as the entry display shows it: the integer part with separators, then
 // the typed decimals. The sign is written apart so that -0.5 keeps it.
 std::string typed_display(double x, std::string_view tail, const NumberFormat& nf) {
-    return (x < 0 ? "-" : "") + format_pattern(std::fabs(std::trunc(x)), "#,##0.", nf) +
-           std::string(tail);
+    std::string text = x < 0 ? "-" : "";
+    text += format_pattern(std::fabs(std::trunc(x)), kIntegerPart, nf);
+    text += tail;
+    return text;
 }
 
 // The digit a key of the digit array counts as in a pending sequence.
@@ -82,7 +85,7 @@ void Form1::number_entry(int index) {
         show_error(ErrorCode::Generic);
         return;
     }
-    st_.stack_x = entry_value();
+    st_.stack_x = entry_negative_ && *v != 0 ? -*v : *v;
     st_.x_from_keyboard = 1;
     show_entry();
 }
@@ -234,15 +237,19 @@ void Form1::end_exponent_entry() {
 }
 
 void Form1::end_exponent_display() {
-    set_text("esponente", "");
-    set_text("mantissa", "");
     st_.entry_mantissa = 0;
     st_.entry_exponent = 0;
+    // Most keys find the labels already put away.
+    if (st_.exponent_entry == 0 && !mantissa_->visible && mantissa_->text.empty() &&
+        esponente_->text.empty())
+        return;
+    set_text("esponente", "");
+    set_text("mantissa", "");
     st_.exponent_entry = 0;
     ctl("esp").text = "esp";
-    ctl("mantissa").visible = false;
+    mantissa_->visible = false;
     ctl("indicatore").visible = false;
-    ctl("esponente").visible = false;
+    esponente_->visible = false;
     ctl("visualizzatore").visible = true;
 }
 
