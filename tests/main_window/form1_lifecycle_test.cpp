@@ -1,5 +1,8 @@
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
+
+#include "core/settings_file.h"
 
 #include "main_fixture.h"
 
@@ -153,6 +156,21 @@ TEST_F(ShutdownTest, CloseCommandClosesTheCompanionsToo) {
     s.desktop.close(*main);
     EXPECT_EQ(closed, (std::vector<std::string>{"Form3", "Form29", "Form32"}));
     EXPECT_TRUE(s.desktop.finished());
+}
+
+TEST_F(MainWindowTest, ClosingWritesTheColourWhateverSaveOnExitHolds) {
+    const auto dir =
+        std::filesystem::temp_directory_path() /
+        ("vexio-main-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir);
+    platform.data_dir = dir.string();
+    st().colour = 3;
+    st().save_on_exit = 0;
+    press("OFF");
+    CalcState read;
+    read_settings(dir / kSettingsFileName, read);
+    EXPECT_EQ(read.colour, 3);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(MainWindowTest, ActivationInCalendarModeKeepsTheState) {

@@ -19,7 +19,7 @@ namespace vexio::main_test {
 // The outside world in memory: sounds, clipboard, help and message boxes are logged.
 class MainPlatform : public Platform {
   public:
-    std::string data_directory() override { return "/data"; }
+    std::string data_directory() override { return data_dir; }
     void play_sound(const std::string& path) override {
         sounds.push_back(path.substr(path.rfind('/') + 1));
     }
@@ -38,6 +38,7 @@ class MainPlatform : public Platform {
     std::string weekday_name(const CivilDate&) override { return {}; }
     std::string long_date(const CivilDate&) override { return {}; }
 
+    std::string data_dir = "/nonexistent-vexio-data";
     std::vector<std::string> sounds, help, messages;
     std::optional<std::string> clipboard;
     NumberFormat format;
