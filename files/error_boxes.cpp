@@ -40,7 +40,7 @@ const char* error_box_name(FileErrorBox box) {
 ErrorBoxWindow::ErrorBoxWindow(Session& s, FileErrorBox box)
     : Form(error_box_name(box)), s_(s), box_(box) {
     caption = "Errore";
-    width = 4200;
+    width = 4800;
     height = 1650;
     close_box = false;
     minimize_box = false;
@@ -49,16 +49,16 @@ ErrorBoxWindow::ErrorBoxWindow(Session& s, FileErrorBox box)
          .kind = ControlKind::Label,
          .left = 120,
          .top = 240,
-         .width = 3855,
+         .width = 4455,
          .height = 375,
-         .font = {.size = 9.75, .bold = true},
+         .font = {.bold = true},
          .back = kRed,
          .fore = kWhite,
          .alignment = Alignment::Centre});
     add({.name = "Command1",
          .kind = ControlKind::Button,
          .text = "O.K.",
-         .left = 1560,
+         .left = 1860,
          .top = 720,
          .width = 1095,
          .height = 375});
