@@ -21,6 +21,10 @@ void play_digit_sound(Session& s) { play_by_mode(s, "numero.wav"); }
 void play_error_sound(Session& s) { s.platform.play_sound(windows_directory(s) + "/ahi.wav"); }
 void play_file_error_sound(Session& s) { play_by_mode(s, "hai.wav"); }
 
+bool save_preference(Session& s, SettingsRecord record) {
+    return write_setting(windows_directory(s) + "/" + kSettingsFileName, record, s.state);
+}
+
 std::string help_file_for(const std::string& language) {
     if (language == "it") return "vexio.hlp";
     if (language == "de" || language == "en") return "vex_en.hlp";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/calc_state.h"
+#include "core/settings_file.h"
 #include "core/stack.h"
 #include "platform/desktop.h"
 #include "platform/platform.h"
@@ -37,6 +38,10 @@ void play_error_sound(Session& s);
 void play_file_error_sound(Session& s);
 // Opens the help page of the language: Italian for "it", English for "de" and "en".
 void show_help(Session& s);
+// Writes one preference from the state to its record of the settings file;
+// false when the file could not be written (it is then left as it was).
+bool save_preference(Session& s, SettingsRecord record);
+
 // The help file name of the language ("vexio.hlp" or "vex_en.hlp").
 std::string help_file_for(const std::string& language);
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/form.h"
+
+namespace vexio {
+
+// Sets the captions of the complex window that change with the language
+// ("it", "de" or "en"); any other code leaves them as they are.
+void apply_complex_captions(Form& f, std::string_view language);
+
+}  // namespace vexio

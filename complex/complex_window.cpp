@@ -1,0 +1,258 @@
+#include "complex/complex_window.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "complex/complex_captions.h"
+#include "complex/complex_layout.h"
+#include "complex/plain_numbers.h"
+
+namespace vexio {
+
+namespace {
+
+// An entry box, the entry text it edits, the form it belongs to and its
+// read-only copy.
+struct EntryBox {
+    const char* box;
+    const char* label;
+    std::string ComplexCalcState::*text;
+    EntryForm form;
+};
+
+constexpr EntryBox entry_boxes[] = {
+    {"vettore", "vet", &ComplexCalcState::modulus_text, EntryForm::Polar},
+    {"angolo", "ang", &ComplexCalcState::angle_text, EntryForm::Polar},
+    {"reale", "ics", &ComplexCalcState::real_text, EntryForm::Rectangular},
+    {"immaginario", "ips", &ComplexCalcState::imaginary_text, EntryForm::Rectangular},
+};
+
+const EntryBox* entry_box(std::string_view name) {
+    for (const EntryBox& b : entry_boxes) {
+        if (b.box == name) return &b;
+    }
+    return nullptr;
+}
+
+// The controls of each entry form, shown only while that form is in use.
+constexpr const char* polar_controls[] = {"vettore",  "angolo", "ics",      "ips",
+                                          "incolla1", "copia1", "incolla2", "copia2"};
+constexpr const char* rectangular_controls[] = {"reale",    "immaginario", "vet",      "ang",
+                                                "incolla3", "copia3",      "incolla4", "copia4"};
+
+std::string polar_text(PolarValue p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17g %.17g", p.modulus, p.angle);
+    return buf;
+}
+
+}  // namespace
+
+void register_complex_window(Session& s) {
+    // The record outlives every opening of the window: the factory owns it.
+    auto record = std::make_shared<std::unique_ptr<ComplexCalcState>>();
+    s.desktop.register_form("Form31", [&s, record] {
+        if (!*record) *record = std::make_unique<ComplexCalcState>();
+        return std::make_unique<ComplexWindow>(s, **record);
+    });
+}
+
+void open_complex_window(Session& s) {
+    Form& f = s.desktop.form("Form31");
+    s.desktop.show(f);
+}
+
+ComplexWindow::ComplexWindow(Session& s, ComplexCalcState& record)
+    : Form("Form31"), s_(s), r_(record) {
+    build_complex_controls(*this);
+    wire_handlers();
+}
+
+void ComplexWindow::load() {
+    left = 0;
+    top = 150;
+    r_.entry_form = EntryForm::Polar;
+    r_.small_layout = false;
+    r_.compact = false;
+    r_.alternate_keys = false;
+    r_.self_update = false;
+    show_entry_form();
+    apply_complex_captions(*this, s_.state.language);
+    set_focus(first_box());
+}
+
+void ComplexWindow::activate() {
+    apply_topmost();
+    return_to_entry();
+    show_sound_marks();
+    apply_complex_captions(*this, s_.state.language);
+}
+
+void ComplexWindow::unload() {
+    Form* main = s_.desktop.loaded("form1");
+    if (main && main != this && s_.desktop.is_shown(*main)) s_.desktop.activate(*main);
+}
+
+EntryTexts ComplexWindow::texts() const {
+    return {r_.modulus_text, r_.angle_text, r_.real_text, r_.imaginary_text};
+}
+
+void ComplexWindow::set_texts(const EntryTexts& t) {
+    r_.modulus_text = t.modulus;
+    r_.angle_text = t.angle;
+    r_.real_text = t.real;
+    r_.imaginary_text = t.imaginary;
+}
+
+std::string ComplexWindow::formatted(double v) const {
+    return shown_text(v, s_.state.decimals, s_.state.sci_display != 0, s_.platform.number_format());
+}
+
+const char* ComplexWindow::first_box() const {
+    return r_.entry_form == EntryForm::Polar ? "vettore" : "reale";
+}
+
+// Box texts written by the window itself are not typing.
+void ComplexWindow::write(std::string_view control, std::string text) {
+    const bool saved = r_.self_update;
+    r_.self_update = true;
+    set_text(control, std::move(text));
+    r_.self_update = saved;
+}
+
+void ComplexWindow::complete_entry() {
+    EntryTexts t = texts();
+    x() = vexio::complete_entry(t, r_.entry_form);
+    set_texts(t);
+    show_entry();
+}
+
+void ComplexWindow::show_texts() {
+    for (const EntryBox& b : entry_boxes) {
+        std::string shown = formatted(number_of(r_.*b.text));
+        write(b.label, shown);
+        write(b.box, std::move(shown));
+    }
+}
+
+void ComplexWindow::show_entry() {
+    x() = value_of_texts(texts());
+    show_texts();
+    show_entry_form();
+}
+
+void ComplexWindow::show_entry_form() {
+    const bool polar = r_.entry_form == EntryForm::Polar;
+    for (const char* name : polar_controls)
+        ctl(name).visible = polar;
+    for (const char* name : rectangular_controls)
+        ctl(name).visible = !polar;
+    ctl("Option1").checked = polar;
+    ctl("Option2").checked = !polar;
+}
+
+void ComplexWindow::refresh_stack() {
+    const bool polar = r_.entry_form == EntryForm::Polar;
+    for (int k = 0; k < 8; ++k) {
+        const PolarValue p = r_.complex_stack[static_cast<std::size_t>(k)];
+        const Rect rect = rectangular_of(p);
+        const std::string row = "stac" + std::to_string(k);
+        ctl(row + "x").text = formatted(polar ? p.modulus : rect.re);
+        ctl(row + "y").text = formatted(polar ? p.angle : rect.im);
+    }
+}
+
+void ComplexWindow::lift_stack() {
+    for (std::size_t k = 7; k > 0; --k)
+        r_.complex_stack[k] = r_.complex_stack[k - 1];
+}
+
+void ComplexWindow::drop_stack() {
+    for (std::size_t k = 1; k < 7; ++k)
+        r_.complex_stack[k] = r_.complex_stack[k + 1];
+}
+
+void ComplexWindow::return_to_entry() {
+    r_.self_update = false;
+    set_focus(first_box());
+    // A click moved the focus to the key; coming back selects the box's text.
+    box_focused(first_box());
+}
+
+void ComplexWindow::raise_complex_error(ComplexErrorCode code) {
+    r_.complex_error = code;
+    play_error_sound(s_);
+    const char* text = nullptr;
+    switch (code) {
+        case ComplexErrorCode::DivisionByZero:
+            text = "Divisione per zero";
+            break;
+        case ComplexErrorCode::LogarithmOfZero:
+            text = "Logaritmo di zero";
+            break;
+        case ComplexErrorCode::ZeroBase:
+            text = "Numero uguale a zero";
+            break;
+        case ComplexErrorCode::None:
+        case ComplexErrorCode::FunctionFailure:
+            break;
+    }
+    if (text) s_.platform.message_box(text, "");
+}
+
+void ComplexWindow::box_focused(std::string_view box) {
+    if (r_.self_update) return;
+    Control& c = ctl(box);
+    c.selection_start = 0;
+    c.selection_length = static_cast<int>(c.text.size());
+}
+
+void ComplexWindow::box_changed(std::string_view box) {
+    if (r_.self_update) return;
+    if (r_.complex_lift_pending) {
+        lift_stack();
+        r_.complex_lift_pending = false;
+    }
+    const EntryBox* b = entry_box(box);
+    if (b && b->form == r_.entry_form) {
+        r_.*b->text = ctl(box).text;
+        if (!value_of(r_.*b->text)) play_error_sound(s_);  // beyond the double range
+        x() = typed_value(texts(), r_.entry_form);
+    }
+    refresh_stack();
+}
+
+std::optional<std::string> ComplexWindow::state_field(std::string_view field, int index) const {
+    if (field == "complex_stack") {
+        if (index < 0 || index > 7) return std::nullopt;
+        return polar_text(r_.complex_stack[static_cast<std::size_t>(index)]);
+    }
+    if (field == "complex_last_x") return polar_text(r_.complex_last_x);
+    if (field == "modulus_text") return r_.modulus_text;
+    if (field == "angle_text") return r_.angle_text;
+    if (field == "real_text") return r_.real_text;
+    if (field == "imaginary_text") return r_.imaginary_text;
+    if (field == "entry_form") {
+        return std::string(r_.entry_form == EntryForm::Polar ? "Polar" : "Rectangular");
+    }
+    if (field == "memory_mode") {
+        switch (r_.memory_mode) {
+            case MemoryMode::NoMode:
+                return std::string("NoMode");
+            case MemoryMode::StoreMode:
+                return std::string("StoreMode");
+            case MemoryMode::RecallMode:
+                return std::string("RecallMode");
+        }
+    }
+    if (field == "complex_lift_pending") return std::to_string(r_.complex_lift_pending);
+    if (field == "self_update") return std::to_string(r_.self_update);
+    if (field == "small_layout") return std::to_string(r_.small_layout);
+    if (field == "compact") return std::to_string(r_.compact);
+    if (field == "alternate_keys") return std::to_string(r_.alternate_keys);
+    if (field == "complex_error") return std::to_string(static_cast<int>(r_.complex_error));
+    return std::nullopt;
+}
+
+}  // namespace vexio

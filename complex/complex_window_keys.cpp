@@ -1,0 +1,351 @@
+// The keys and menus of the complex window.
+#include <cmath>
+#include <utility>
+
+#include "complex/complex_layout.h"
+#include "complex/complex_window.h"
+
+#include "complex/plain_numbers.h"
+#include "platform/preferences.h"
+
+namespace vexio {
+
+namespace {
+
+struct OperationKey {
+    const char* name;
+    Operation op;
+};
+
+constexpr OperationKey operation_keys[] = {
+    {"somma", Operation::Add},
+    {"differenza", Operation::Subtract},
+    {"moltiplicazione", Operation::Multiply},
+    {"divisione", Operation::Divide},
+    {"potenza", Operation::Power},
+    {"inverso", Operation::Reciprocal},
+    {"quadrato", Operation::Square},
+    {"radice", Operation::SquareRoot},
+    {"epot", Operation::Exponential},
+    {"logNat", Operation::NaturalLog},
+    {"log10", Operation::DecimalLog},
+};
+
+constexpr const char* memory_letters[] = {"mem_a", "mem_b", "mem_c", "mem_d"};
+
+// The first line of the message of an arithmetic failure: e^x names one
+// number, y^x two; the other keys follow them by their operand count.
+const char* failure_message(Operation op) {
+    return takes_two_operands(op) ? "Numeri troppo grandi." : "Numero troppo grande.";
+}
+
+// The four texts of a value written by the stack keys: plain texts of the
+// modulus, the angle and the two parts, nothing cleared.
+EntryTexts plain_texts_of(PolarValue p) {
+    const Rect r = rectangular_of(p);
+    return {plain_text(p.modulus), plain_text(p.angle), plain_text(r.re), plain_text(r.im)};
+}
+
+}  // namespace
+
+void ComplexWindow::wire_handlers() {
+    for (const char* box : {"vettore", "angolo", "reale", "immaginario"}) {
+        const std::string name = box;
+        on(box).change = [this, name](int) { box_changed(name); };
+        on(box).got_focus = [this, name](int) { box_focused(name); };
+    }
+    for (const OperationKey& k : operation_keys) {
+        const Operation op = k.op;
+        on(k.name).click = [this, op](int) { operation_key(op); };
+    }
+    on("Command1").click = [this](int i) { function_key(i); };
+    on("entra").click = [this](int) { enter_key(); };
+    on("x_y").click = [this](int) { swap_key(); };
+    on("giu").click = [this](int) { roll_down_key(); };
+    on("ultimo").click = [this](int) { last_x_key(); };
+    on("display").click = [this](int) { clear_display_key(); };
+    on("Option1").click = [this](int) { entry_form_key(EntryForm::Polar); };
+    on("Option2").click = [this](int) { entry_form_key(EntryForm::Rectangular); };
+    on("mem").click = [this](int) {
+        play_key_sound(s_);
+        r_.memory_mode = MemoryMode::StoreMode;
+        return_to_entry();
+    };
+    on("ric").click = [this](int) {
+        play_key_sound(s_);
+        r_.memory_mode = MemoryMode::RecallMode;
+        return_to_entry();
+    };
+    for (int letter = 0; letter < 4; ++letter) {
+        on(memory_letters[letter]).click = [this, letter](int) { memory_letter(letter); };
+    }
+    for (int which = 1; which <= 4; ++which) {
+        on("copia" + std::to_string(which)).click = [this, which](int) { copy_key(which); };
+        on("incolla" + std::to_string(which)).click = [this, which](int) { paste_key(which); };
+    }
+    on("piccolo").click = [this](int) { small_layout_key(); };
+    on("altro").click = [this](int) { alternate_keys_key(); };
+    on("esci").click = [this](int) {
+        play_key_sound(s_);
+        s_.desktop.unload(*this);
+    };
+    on_menu("ingombro", [this] { compact_menu(); });
+    on_menu("primo", [this] { topmost_menu(); });
+    on_menu("suo1", [this] { sound_menu(SoundMode::OwnFiles); });
+    on_menu("suo", [this] { sound_menu(SoundMode::SystemBeep); });
+    on_menu("suo2", [this] { sound_menu(SoundMode::None); });
+}
+
+void ComplexWindow::operation_key(Operation op) {
+    play_key_sound(s_);
+    r_.self_update = true;
+    r_.complex_lift_pending = false;
+    complete_entry();
+    const KeyOutcome out = run_operation(op, x(), r_.complex_stack[1], texts(), r_.complex_last_x);
+    r_.complex_last_x = out.last_x;
+    if (out.error != ComplexErrorCode::None) {
+        raise_complex_error(out.error);
+        return_to_entry();
+        return;
+    }
+    if (out.failure != Failure::None) {
+        play_error_sound(s_);
+        s_.platform.message_box(std::string(failure_message(op)) +
+                                    "\nErrore Nr.: " + std::to_string(failure_number(out.failure)),
+                                "");
+        return_to_entry();
+        return;
+    }
+    set_texts(out.texts);
+    if (takes_two_operands(op)) drop_stack();
+    show_entry();
+    refresh_stack();
+    return_to_entry();
+    r_.complex_lift_pending = true;
+}
+
+void ComplexWindow::function_key(int index) {
+    play_key_sound(s_);
+    r_.self_update = true;
+    r_.complex_lift_pending = false;
+    complete_entry();
+    r_.complex_last_x = x();
+    const KeyOutcome out = run_function_key(index, x(), texts());
+    if (out.error != ComplexErrorCode::None) {
+        raise_complex_error(out.error);
+        return_to_entry();
+        return;
+    }
+    set_texts(out.texts);
+    show_entry();
+    refresh_stack();
+    return_to_entry();
+    // A number typed next replaces the result.
+}
+
+void ComplexWindow::enter_key() {
+    play_key_sound(s_);
+    r_.self_update = true;
+    complete_entry();
+    lift_stack();
+    refresh_stack();
+    return_to_entry();
+}
+
+void ComplexWindow::swap_key() {
+    play_key_sound(s_);
+    r_.complex_lift_pending = false;
+    r_.self_update = true;
+    std::swap(r_.complex_stack[0], r_.complex_stack[1]);
+    set_texts(plain_texts_of(x()));
+    show_entry();
+    refresh_stack();
+    return_to_entry();
+    r_.complex_lift_pending = true;
+}
+
+void ComplexWindow::roll_down_key() {
+    play_key_sound(s_);
+    r_.complex_lift_pending = false;
+    r_.self_update = true;
+    const PolarValue old_x = x();
+    for (std::size_t k = 0; k < 7; ++k)
+        r_.complex_stack[k] = r_.complex_stack[k + 1];
+    r_.complex_stack[7] = old_x;
+    set_texts(plain_texts_of(x()));
+    show_texts();  // X is not read back here
+    refresh_stack();
+    return_to_entry();
+    r_.complex_lift_pending = true;
+}
+
+void ComplexWindow::last_x_key() {
+    play_key_sound(s_);
+    lift_stack();
+    r_.complex_lift_pending = false;
+    x() = r_.complex_last_x;
+    r_.self_update = true;
+    const Rect rect = rectangular_of(x());
+    EntryTexts t{plain_text(x().modulus), plain_text(x().angle), trimmed_text(rect.re),
+                 trimmed_text(rect.im)};
+    normalise(t, {.early_clearing = true, .covers = AnglePart});
+    set_texts(t);
+    show_entry();
+    refresh_stack();
+    return_to_entry();
+    r_.complex_lift_pending = true;
+}
+
+void ComplexWindow::clear_display_key() {
+    play_key_sound(s_);
+    r_.self_update = false;
+    for (const char* box : {"vettore", "angolo", "reale", "immaginario"})
+        set_text(box, "");
+    for (const char* label : {"vet", "ang", "ics", "ips"})
+        ctl(label).text.clear();
+    // The texts of the form in use are empty even where a box already was.
+    if (r_.entry_form == EntryForm::Polar) {
+        r_.modulus_text.clear();
+        r_.angle_text.clear();
+    } else {
+        r_.real_text.clear();
+        r_.imaginary_text.clear();
+    }
+    x() = typed_value(texts(), r_.entry_form);
+    refresh_stack();
+    return_to_entry();
+}
+
+void ComplexWindow::entry_form_key(EntryForm form) {
+    play_key_sound(s_);
+    r_.entry_form = form;
+    show_entry_form();
+    refresh_stack();
+    return_to_entry();
+}
+
+void ComplexWindow::memory_letter(int letter) {
+    play_key_sound(s_);
+    r_.self_update = true;
+    PolarValue& memory = s_.state.complex_memory[static_cast<std::size_t>(letter)];
+    if (r_.memory_mode == MemoryMode::StoreMode) {
+        lift_stack();
+        r_.complex_lift_pending = false;
+        refresh_stack();
+        memory = x();  // as it stands: a modulus typed negative is stored negative
+    } else if (r_.memory_mode == MemoryMode::RecallMode) {
+        lift_stack();
+        r_.complex_lift_pending = true;
+        x() = memory;
+        EntryTexts t = plain_texts_of(memory);
+        if (std::fabs(rectangular_of(memory).re) < 1e-10) t.real = plain_text(0);
+        set_texts(t);
+        complete_entry();
+        refresh_stack();
+    }
+    return_to_entry();
+}
+
+void ComplexWindow::copy_key(int which) {
+    play_key_sound(s_);
+    s_.platform.clipboard_clear();
+    switch (which) {
+        case 1:
+            s_.platform.clipboard_set_text(plain_text(x().modulus));
+            break;
+        case 2:
+            s_.platform.clipboard_set_text(plain_text(x().angle));
+            break;
+        case 3:
+            s_.platform.clipboard_set_text(r_.real_text);
+            break;
+        default:
+            s_.platform.clipboard_set_text(r_.imaginary_text);
+            break;
+    }
+    return_to_entry();
+}
+
+void ComplexWindow::paste_key(int which) {
+    play_key_sound(s_);
+    r_.complex_lift_pending = false;
+    if (const std::optional<std::string> clip = s_.platform.clipboard_text()) {
+        r_.self_update = false;
+        const double v = number_of(*clip);
+        const char* box = "vettore";
+        switch (which) {
+            case 1:
+                r_.modulus_text = plain_text(v);
+                ctl("vettore").text = ctl("vet").text = r_.modulus_text;
+                break;
+            case 2:
+                box = "angolo";
+                r_.angle_text = plain_text(v);
+                ctl("angolo").text = ctl("ang").text = r_.angle_text;
+                break;
+            case 3:
+                box = "reale";
+                r_.real_text = *clip;
+                ctl("reale").text = ctl("ics").text = *clip;
+                break;
+            default:
+                box = "immaginario";
+                r_.imaginary_text = *clip;
+                ctl("immaginario").text = *clip;
+                ctl("ips").text = plain_text(v);
+                break;
+        }
+        box_changed(box);  // taken as typing
+    }
+    r_.complex_lift_pending = true;
+    return_to_entry();
+}
+
+void ComplexWindow::small_layout_key() {
+    play_key_sound(s_);
+    r_.small_layout = !r_.small_layout;
+    ctl("Frame3").top = r_.small_layout ? 0 : complex_layout::keys_top;
+    ctl("Frame2").visible = !r_.small_layout;  // covered by the keys
+    height = r_.small_layout ? complex_layout::small_height : complex_layout::full_height_key;
+    return_to_entry();
+    r_.compact = false;
+}
+
+void ComplexWindow::alternate_keys_key() {
+    play_key_sound(s_);
+    r_.alternate_keys = !r_.alternate_keys;
+    for (int j = 0; j < 8; ++j) {
+        ctl("Command1", replaced_key[j]).visible = !r_.alternate_keys;
+        ctl("Command1", 16 + j).visible = r_.alternate_keys;
+    }
+    return_to_entry();
+}
+
+void ComplexWindow::compact_menu() {
+    play_key_sound(s_);
+    r_.compact = !r_.compact;
+    if (r_.compact) {
+        height = complex_layout::compact_height;
+    } else {
+        height = r_.small_layout ? complex_layout::small_height : complex_layout::full_height;
+    }
+}
+
+void ComplexWindow::apply_topmost() {
+    follow_always_on_top(s_, *this, "primo");
+}
+
+void ComplexWindow::topmost_menu() {
+    toggle_companion_on_top(s_, *this, "primo");
+}
+
+void ComplexWindow::show_sound_marks() {
+    vexio::show_sound_marks(*this, s_.state.sound_mode);
+}
+
+void ComplexWindow::sound_menu(SoundMode mode) {
+    choose_sound_mode(s_, mode);
+    show_sound_marks();
+}
+
+}  // namespace vexio

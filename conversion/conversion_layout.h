@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/form.h"
+
+namespace vexio {
+
+// The conversion window's controls and menus as designed (Italian captions).
+void add_conversion_controls(Form& f);
+
+// The register keys in order X Y Z T R S U V.
+inline constexpr std::string_view register_keys[8] = {"regx", "regy", "regz", "regt",
+                                                      "regr", "regs", "regu", "regv"};
+
+// Command1 indices: 0-9 digits, 10 the point, 11-16 the letters A-F.
+inline constexpr int point_key = 10;
+inline constexpr int first_letter_key = 11;
+inline constexpr int last_letter_key = 16;
+
+// Window heights (twips): full, and reduced to the title and menu bar.
+inline constexpr int full_height = 5835;
+inline constexpr int compact_height = 630;
+
+}  // namespace vexio

@@ -1,0 +1,299 @@
+// The conversion window: construction, lifecycle, languages, menus and keys.
+// The entry, compute and exchange handlers are in conversion_actions.cpp.
+#include "conversion/conversion_window.h"
+
+#include <cstdio>
+
+#include "conversion/conversion_keys.h"
+#include "conversion/conversion_layout.h"
+#include "conversion/conversion_texts.h"
+
+namespace vexio {
+
+namespace {
+
+constexpr const char* window_name = "Form28";
+constexpr int keypad_0 = 96;  // key codes of the numeric keypad digits 0-9
+constexpr int keypad_9 = 105;
+
+}  // namespace
+
+ConversionWindow::ConversionWindow(Session& s) : Form(window_name), s_(s) {
+    caption = "Misure";
+    left = 450;
+    top = 1575;
+    width = 4680;
+    height = full_height;
+    back = rgb(0x808080);
+    add_conversion_controls(*this);
+
+    on("Option3").click = [this](int) { choose_category(); };
+    on("Tipo").click = [this](int) { empty_unit_choices(); };
+    on("Mis1").click = [this](int) { choose_source(); };
+    on("Mis2").click = [this](int) { choose_target(); };
+    for (const char* list : {"Mis1", "Mis2"}) {
+        ControlHandlers& h = on(list);
+        h.mouse_down = [this](int) {
+            clear_prefixes();
+            fill_lists();
+        };
+        h.key_press = [this](int, char32_t& c) {
+            c = 0;
+            set_focus("calcola");
+        };
+        h.key_down = [this, list](int, int& code) { list_key_down(list, code); };
+    }
+    on("Command1").click = [this](int i) { digit(i); };
+    on("CancUno").click = [this](int) { backspace(); };
+    on("chs").click = [this](int) { change_sign(); };
+    on("clx").click = [this](int) { clear(true); };
+    on("deci").click = [this](int) { toggle_decimals(); };
+    on("calcola").click = [this](int) {
+        set_focus("calcola");
+        compute();
+    };
+    on("calcola").key_press = [this](int, char32_t& c) { key_press(c); };
+    on("calcola").key_down = [this](int, int& code) { key_down(code); };
+    on("copia").click = [this](int) { copy(); };
+    on("incolla").click = [this](int) { paste(); };
+    on("x_y").click = [this](int) { swap(); };
+    on("ric").click = [this](int) { recall_prefix(); };
+    on("Sto").click = [this](int) { store_prefix(true); };
+    for (int r = 0; r < 8; ++r) {
+        on(register_keys[r]).click = [this, r](int) { register_key(r); };
+    }
+    for (const char* name : {"num_da", "Num_a", "Label1", "Label2", "Label3", "Label4"}) {
+        on(name).click = [this](int) { clear_prefixes(); };
+    }
+    on("esci").click = [this](int) { close_window(true); };
+
+    on_menu("primo", [this] { toggle_on_top(); });
+    on_menu("ingombro", [this] { toggle_compact(); });
+    on_menu("suo1", [this] { choose_sound(SoundMode::OwnFiles); });
+    on_menu("suo", [this] { choose_sound(SoundMode::SystemBeep); });
+    on_menu("suo2", [this] { choose_sound(SoundMode::None); });
+}
+
+void ConversionWindow::load() {
+    st_ = ConversionState{};
+    st_.window_decimals = s_.state.decimals;
+    s_.state.measures_window_state = MeasuresWindowState::Open;
+    for (const char* list : {"Mis1", "Mis2"})
+        ctl(list).items.assign(13, std::string());
+    apply_language();
+    set_focus("calcola");
+}
+
+void ConversionWindow::activate() {
+    apply_settings();
+    apply_language();
+    set_focus("calcola");
+}
+
+void ConversionWindow::unload() {
+    s_.state.measures_window_state = MeasuresWindowState::Closed;
+}
+
+void ConversionWindow::close_window(bool by_key) {
+    if (by_key) play_key_sound(s_);
+    Desktop* d = desktop();
+    if (!d) return;
+    d->unload(*this);  // `this` is gone from here on
+    if (!by_key) return;
+    if (Form* main = d->loaded("form1"); main && d->is_shown(*main)) d->activate(*main);
+}
+
+void ConversionWindow::apply_language() {
+    const std::string& language = s_.state.language;
+    for (const ConversionText& t : conversion_texts()) {
+        const std::string_view* text = text_in(t, language);
+        if (!text) return;  // an unknown language leaves every text as it is
+        switch (t.target) {
+            case TextTarget::Caption:
+                caption = std::string(*text);
+                break;
+            case TextTarget::Control:
+                ctl(t.name, t.index).text = std::string(*text);
+                break;
+            case TextTarget::Menu:
+                menu(t.name).caption = std::string(*text);
+                break;
+            case TextTarget::EnterNumber:
+                st_.enter_number_text = std::string(*text);
+                break;
+            case TextTarget::TooLarge:
+                st_.too_large_text = std::string(*text);
+                break;
+        }
+    }
+    fill_lists();
+}
+
+// Always on top and the sound marks follow the settings at every activation.
+void ConversionWindow::apply_settings() {
+    const bool on_top = s_.state.always_on_top != 0;
+    if (Desktop* d = desktop()) {
+        if (Form* main = d->loaded("form1")) main->topmost = on_top;
+    }
+    topmost = on_top;
+    menu("primo").checked = on_top;
+    menu("suo1").checked = s_.state.sound_mode == SoundMode::OwnFiles;
+    menu("suo").checked = s_.state.sound_mode == SoundMode::SystemBeep;
+    menu("suo2").checked = s_.state.sound_mode == SoundMode::None;
+}
+
+void ConversionWindow::toggle_on_top() {
+    MenuItem& item = menu("primo");
+    item.checked = !item.checked;
+    const bool main_on_top = s_.state.always_on_top != 0;
+    if (Desktop* d = desktop(); d && main_on_top) {
+        if (Form* main = d->loaded("form1")) main->topmost = true;
+    }
+    topmost = item.checked;
+}
+
+void ConversionWindow::toggle_compact() {
+    play_key_sound(s_);
+    st_.compact_size = !st_.compact_size;
+    height = st_.compact_size ? compact_height : full_height;
+}
+
+// The own-sound item plays in the new mode, the system-sound item in the old
+// one, and the silent item plays nothing.
+void ConversionWindow::choose_sound(SoundMode mode) {
+    menu("suo1").checked = mode == SoundMode::OwnFiles;
+    menu("suo").checked = mode == SoundMode::SystemBeep;
+    menu("suo2").checked = mode == SoundMode::None;
+    if (mode == SoundMode::OwnFiles) s_.state.sound_mode = mode;
+    if (mode != SoundMode::None) play_key_sound(s_);
+    s_.state.sound_mode = mode;
+    // A settings file that cannot be written keeps the mode for this run only.
+    (void)save_preference(s_, SettingsRecord::Sound);
+}
+
+void ConversionWindow::key_press(char32_t& c) {
+    const char32_t typed = c;
+    c = 0;
+    const KeyContext ctx{
+        .hex_source = base_of("Mis1") == NumberBase::Hexadecimal,
+        .binary_source = base_of("Mis1") == NumberBase::Binary,
+        .temperature = category() == Category::Temperature,
+        .recall_pending = st_.recall_pending,
+        .store_pending = st_.store_pending,
+        .ric_visible = ctl("ric").visible,
+        .sto_visible = ctl("Sto").visible,
+    };
+    const std::optional<KeyMatch> m = map_conversion_key(typed, ctx);
+    if (!m) return;
+    switch (m->action) {
+        case KeyAction::Digit:
+            digit(m->index);
+            break;
+        case KeyAction::Point:
+            digit(point_key);
+            break;
+        case KeyAction::Backspace:
+            backspace();
+            break;
+        case KeyAction::ChangeSign:
+            change_sign();
+            break;
+        case KeyAction::Swap:
+            swap();
+            break;
+        case KeyAction::Paste:
+            paste();
+            break;
+        case KeyAction::Copy:
+            copy();
+            break;
+        case KeyAction::Recall:
+            recall_prefix();
+            break;
+        case KeyAction::StorePrefix:
+            store_prefix(false);
+            break;
+        case KeyAction::Register: {
+            const std::string name = std::string("reg") + m->register_letter;
+            for (int r = 0; r < 8; ++r) {
+                if (register_keys[r] == name) register_key(r);
+            }
+            break;
+        }
+    }
+}
+
+void ConversionWindow::key_down(int& code) {
+    if (code == keys::Delete) {
+        code = 0;
+        clear(false);
+    } else if (code == keys::Escape) {
+        code = 0;
+        close_window(false);
+    }
+}
+
+void ConversionWindow::list_key_down(std::string_view list, int& code) {
+    if (code >= keypad_0 && code <= keypad_9) {
+        const int d = code - keypad_0;
+        code = 0;
+        digit(d);
+    } else if (code == keys::Up || code == keys::Down) {
+        const Control& c = ctl(list);
+        const int row = c.list_index + (code == keys::Up ? -1 : 1);
+        code = 0;
+        if (row >= 0 && row < static_cast<int>(c.items.size())) pick(list, -1, row);
+    } else if (code == keys::Escape) {
+        code = 0;
+        close_window(false);
+    }
+}
+
+std::optional<std::string> ConversionWindow::state_field(std::string_view field, int index) const {
+    auto number = [](double v) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.17g", v);
+        return std::string(buf);
+    };
+    auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
+    if (field == "input_value") return number(st_.input_value);
+    if (field == "result_value") return number(st_.result_value);
+    if (field == "typed_text") return st_.typed_text;
+    if (field == "key_text") return st_.key_text;
+    if (field == "recall_pending") return flag(st_.recall_pending);
+    if (field == "store_pending") return flag(st_.store_pending);
+    if (field == "decimals_armed") return flag(st_.decimals_armed);
+    if (field == "window_decimals") return std::to_string(st_.window_decimals);
+    if (field == "compact_size") return flag(st_.compact_size);
+    if (field == "enter_number_text") return st_.enter_number_text;
+    if (field == "too_large_text") return st_.too_large_text;
+    if (field == "digit_cells" && index >= 0 && index < static_cast<int>(st_.digit_cells.size())) {
+        return std::to_string(st_.digit_cells[static_cast<std::size_t>(index)]);
+    }
+    return std::nullopt;
+}
+
+void register_conversion_window(Session& s) {
+    s.desktop.register_form(window_name, [&s] { return std::make_unique<ConversionWindow>(s); });
+}
+
+void open_conversion_window(Session& s) {
+    Form& f = s.desktop.form(window_name);
+    s.desktop.show(f);
+}
+
+void close_conversion_window(Session& s) {
+    if (Form* f = s.desktop.loaded(window_name)) s.desktop.unload(*f);
+}
+
+bool conversion_take_focus_back(Session& s) {
+    if (s.state.measures_window_state != MeasuresWindowState::XWritten) return false;
+    s.state.measures_window_state = MeasuresWindowState::Open;
+    if (Form* f = s.desktop.loaded(window_name); f && s.desktop.is_shown(*f)) {
+        s.desktop.activate(*f);
+        f->set_focus("calcola");
+    }
+    return true;
+}
+
+}  // namespace vexio

@@ -1,0 +1,160 @@
+#include "core/calc_state_fields.h"
+
+#include <array>
+#include <cstdio>
+#include <type_traits>
+
+namespace vexio {
+
+std::string field_text(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+
+std::string field_text(std::int16_t v) {
+    return std::to_string(v);
+}
+std::string field_text(int v) {
+    return std::to_string(v);
+}
+std::string field_text(const std::string& v) {
+    return v;
+}
+
+std::string field_text(const PolarValue& v) {
+    return field_text(v.modulus) + " " + field_text(v.angle);
+}
+
+namespace {
+
+template <class T>
+std::string value_text(const T& v) {
+    if constexpr (std::is_enum_v<T>) {
+        return field_text(static_cast<int>(v));
+    } else {
+        return field_text(v);
+    }
+}
+
+template <class T>
+struct IsArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsArray<std::array<T, N>> : std::true_type {};
+
+template <auto Member>
+std::optional<std::string> print(const CalcState& s, int index) {
+    const auto& value = s.*Member;
+    using V = std::remove_cvref_t<decltype(value)>;
+    if constexpr (IsArray<V>::value) {
+        if (index < 0 || static_cast<std::size_t>(index) >= value.size()) return std::nullopt;
+        return value_text(value[static_cast<std::size_t>(index)]);
+    } else {
+        if (index != -1) return std::nullopt;
+        return value_text(value);
+    }
+}
+
+struct FieldRow {
+    std::string_view name;
+    std::optional<std::string> (*print)(const CalcState&, int);
+};
+
+// One row per field; the name is the member's own, so the two cannot drift apart.
+#define VEXIO_FIELD(f)              \
+    FieldRow {                      \
+#f, &print < &CalcState::f> \
+    }
+
+constexpr std::array fields = {
+    VEXIO_FIELD(stack_x),
+    VEXIO_FIELD(stack_y),
+    VEXIO_FIELD(stack_z),
+    VEXIO_FIELD(stack_t),
+    VEXIO_FIELD(stack_r),
+    VEXIO_FIELD(stack_s),
+    VEXIO_FIELD(stack_u),
+    VEXIO_FIELD(stack_v),
+    VEXIO_FIELD(last_x),
+    VEXIO_FIELD(stack_spill),
+    VEXIO_FIELD(entry_state),
+    VEXIO_FIELD(new_entry),
+    VEXIO_FIELD(lift_disabled),
+    VEXIO_FIELD(entry_text),
+    VEXIO_FIELD(key_text),
+    VEXIO_FIELD(exponent_entry),
+    VEXIO_FIELD(entry_mantissa),
+    VEXIO_FIELD(entry_exponent),
+    VEXIO_FIELD(exponent_used),
+    VEXIO_FIELD(entry_overflow),
+    VEXIO_FIELD(x_from_keyboard),
+    VEXIO_FIELD(error_code),
+    VEXIO_FIELD(decimals),
+    VEXIO_FIELD(sci_display),
+    VEXIO_FIELD(display_texts),
+    VEXIO_FIELD(memory),
+    VEXIO_FIELD(fin_n),
+    VEXIO_FIELD(fin_i),
+    VEXIO_FIELD(fin_att),
+    VEXIO_FIELD(fin_per),
+    VEXIO_FIELD(fin_fut),
+    VEXIO_FIELD(ca_shown),
+    VEXIO_FIELD(ca_value),
+    VEXIO_FIELD(complex_memory),
+    VEXIO_FIELD(format_value),
+    VEXIO_FIELD(format_text),
+    VEXIO_FIELD(calendar_mode),
+    VEXIO_FIELD(calendar_return),
+    VEXIO_FIELD(scientific_layout),
+    VEXIO_FIELD(angle_factor),
+    VEXIO_FIELD(radians),
+    VEXIO_FIELD(date_day),
+    VEXIO_FIELD(date_month),
+    VEXIO_FIELD(date_year),
+    VEXIO_FIELD(date_correction),
+    VEXIO_FIELD(date_adjusted_year),
+    VEXIO_FIELD(date_day_number),
+    VEXIO_FIELD(date_index),
+    VEXIO_FIELD(day_count),
+    VEXIO_FIELD(date_invalid),
+    VEXIO_FIELD(registers_shown),
+    VEXIO_FIELD(memories_shown),
+    VEXIO_FIELD(notepad_shown),
+    VEXIO_FIELD(hidden_rows_shown),
+    VEXIO_FIELD(measures_window_state),
+    VEXIO_FIELD(language),
+    VEXIO_FIELD(usa_dates),
+    VEXIO_FIELD(save_on_exit),
+    VEXIO_FIELD(colour),
+    VEXIO_FIELD(sound_mode),
+    VEXIO_FIELD(always_on_top),
+    VEXIO_FIELD(reserved_d0),
+    VEXIO_FIELD(reserved_d1),
+    VEXIO_FIELD(reserved_d2),
+    VEXIO_FIELD(reserved_i1),
+    VEXIO_FIELD(reserved_i2),
+    VEXIO_FIELD(reserved_i3),
+    VEXIO_FIELD(reserved_i4),
+    VEXIO_FIELD(reserved_i5),
+};
+
+#undef VEXIO_FIELD
+
+}  // namespace
+
+std::optional<std::string> calc_state_field(const CalcState& s, std::string_view name, int index) {
+    for (const FieldRow& row : fields) {
+        if (row.name == name) return row.print(s, index);
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string_view> calc_state_field_names() {
+    std::vector<std::string_view> out;
+    out.reserve(fields.size());
+    for (const FieldRow& row : fields)
+        out.push_back(row.name);
+    return out;
+}
+
+}  // namespace vexio

@@ -1,0 +1,69 @@
+#include "platform/fake/fake_platform.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/fake/english_dates.h"
+
+namespace vexio {
+
+FakePlatform::FakePlatform(std::string data_dir) : data_dir_(std::move(data_dir)) {
+    while (data_dir_.size() > 1 && data_dir_.back() == '/')
+        data_dir_.pop_back();
+}
+
+std::optional<NumberFormat> FakePlatform::number_format_named(const std::string& name) {
+    if (name == "en") return NumberFormat{U',', U'.'};
+    if (name == "it") return NumberFormat{U'.', U','};
+    return std::nullopt;
+}
+
+std::string FakePlatform::data_directory() {
+    std::error_code ignored;
+    std::filesystem::create_directories(data_dir_, ignored);
+    return data_dir_;
+}
+
+void FakePlatform::play_sound(const std::string& path) {
+    // The log keeps the file name so transcripts do not depend on the directory.
+    const auto cut = path.find_last_of("/\\");
+    sounds_.push_back(cut == std::string::npos ? path : path.substr(cut + 1));
+}
+
+void FakePlatform::clipboard_clear() {
+    clipboard_.reset();
+}
+
+void FakePlatform::clipboard_set_text(const std::string& text) {
+    clipboard_ = text;
+}
+
+std::optional<std::string> FakePlatform::clipboard_text() {
+    return clipboard_;
+}
+
+void FakePlatform::beep() {
+    sounds_.push_back("beep");
+}
+
+void FakePlatform::message_box(const std::string& text, const std::string& title) {
+    messages_.push_back({text, title, false});
+}
+
+bool FakePlatform::ask_yes_no(const std::string& text, const std::string& title) {
+    messages_.push_back({text, title, true});
+    if (answers_.empty()) return false;
+    const bool yes = answers_.front();
+    answers_.pop_front();
+    return yes;
+}
+
+std::string FakePlatform::weekday_name(const CivilDate& date) {
+    return english_weekday(date);
+}
+
+std::string FakePlatform::long_date(const CivilDate& date) {
+    return english_long_date(date);
+}
+
+}  // namespace vexio

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace vexio {
+
+// One message box as the user saw it.
+struct ShownMessage {
+    std::string text;
+    std::string title;
+    bool question = false;  // a Yes/No box
+};
+
+// The Platform kept in memory: a chosen data directory, a clipboard string,
+// logs of what the program asked for (sounds, message boxes, help pages),
+// scripted answers to Yes/No boxes, a fixed regional format and a fixed date
+// and time with English day and month names.
+class FakePlatform : public Platform {
+  public:
+    // The data directory is created when first asked for, like the real one.
+    explicit FakePlatform(std::string data_dir);
+
+    // Regional number formats by name: "en" (",", ".") and "it" (".", ",").
+    static std::optional<NumberFormat> number_format_named(const std::string& name);
+
+    void set_number_format(NumberFormat f) { number_format_ = f; }
+    void set_today(CivilDate d) { today_ = d; }
+    void set_seconds_since_midnight(int s) { seconds_ = s; }
+    // Queues the answer to the next Yes/No box; without one the answer is No.
+    void queue_answer(bool yes) { answers_.push_back(yes); }
+
+    // What happened since the last call of the same function, oldest first.
+    // Sounds are file names ("tasto.wav") or "beep"; help launches are help file names.
+    std::vector<std::string> take_sounds() { return take(sounds_); }
+    std::vector<ShownMessage> take_messages() { return take(messages_); }
+    std::vector<std::string> take_help() { return take(help_); }
+
+    // Platform.
+    std::string data_directory() override;
+    void play_sound(const std::string& path) override;
+    void beep() override;
+    // Out of line: g++ 12 warns falsely about an inlined copy of the optional text.
+    void clipboard_clear() override;
+    void clipboard_set_text(const std::string& text) override;
+    std::optional<std::string> clipboard_text() override;
+    void open_help(const std::string& help_file) override { help_.push_back(help_file); }
+    void message_box(const std::string& text, const std::string& title) override;
+    bool ask_yes_no(const std::string& text, const std::string& title) override;
+    NumberFormat number_format() override { return number_format_; }
+    CivilDate today() override { return today_; }
+    int seconds_since_midnight() override { return seconds_; }
+    std::string weekday_name(const CivilDate& date) override;
+    std::string long_date(const CivilDate& date) override;
+
+  private:
+    template <class T>
+    static std::vector<T> take(std::vector<T>& log) {
+        std::vector<T> out;
+        out.swap(log);
+        return out;
+    }
+
+    std::string data_dir_;
+    std::optional<std::string> clipboard_;
+    std::vector<std::string> sounds_;
+    std::vector<ShownMessage> messages_;
+    std::vector<std::string> help_;
+    std::deque<bool> answers_;
+    NumberFormat number_format_;
+    CivilDate today_{2000, 1, 1};
+    int seconds_ = 12 * 3600;
+};
+
+}  // namespace vexio

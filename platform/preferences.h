@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/session.h"
+
+namespace vexio {
+
+// The preference items that the main window and the companion windows share.
+
+// A "Suono" menu item of any window: the own-sound item plays in the new mode,
+// the system-sound item in the mode still in force, the no-sound item plays
+// nothing; the mode is then kept in the settings file.
+void choose_sound_mode(Session& s, SoundMode mode);
+
+// The sound mode as the check marks of a window's items suo1, suo and suo2.
+void show_sound_marks(Form& f, SoundMode mode);
+
+// A companion window's activation: it and the main window join or leave the
+// topmost band by always_on_top, and its own item shows which.
+void follow_always_on_top(Session& s, Form& companion, std::string_view item);
+
+// A companion window's own always-on-top item: toggles only that window, and
+// keeps the main window on top when always_on_top is set.
+void toggle_companion_on_top(Session& s, Form& companion, std::string_view item);
+
+}  // namespace vexio

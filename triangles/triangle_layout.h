@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/form.h"
+
+namespace vexio {
+
+// Window size in twips; the compact strip shows the title and the menu bar only.
+inline constexpr int triangle_width = 5430;
+inline constexpr int triangle_full_height = 6870;
+inline constexpr int triangle_compact_height = 630;
+
+// An input holding an angle is narrow, one holding a length wide.
+inline constexpr int narrow_input_width = 975;
+inline constexpr int wide_input_width = 1575;
+
+// Inputs (1) to (3) and results (1) to (8) by number minus one.
+inline constexpr std::array<std::string_view, 3> input_names{"Text1", "Text2", "Text3"};
+inline constexpr std::array<std::string_view, 8> result_names{"latoa", "Latob", "Latoc",   "angx",
+                                                              "angy",  "angz",  "altezza", "area"};
+
+// The captions of the option buttons, by combination.
+inline constexpr std::array<std::string_view, 5> combination_captions{"b,x,y", "b,x,a", "b,c,a",
+                                                                      "b,h,a", "b,x,h"};
+
+// Adds the window's controls and menus as designed (captions of texts that
+// depend on the language are left to the window).
+void add_triangle_controls(Form& form);
+void add_triangle_menus(Form& form);
+
+}  // namespace vexio

@@ -1,0 +1,284 @@
+#include "triangles/triangle_window.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "core/display_formatter.h"
+#include "core/text_number.h"
+#include "platform/preferences.h"
+#include "triangles/triangle_layout.h"
+#include "triangles/triangle_texts.h"
+
+namespace vexio {
+
+namespace {
+
+constexpr std::string_view form_name = "Form29";
+
+// Lengths follow the main window's decimals; angles always show 3.
+constexpr int angle_decimals = 3;
+
+// Which label of the texts table names each quantity (results order).
+constexpr std::array<int, 6> quantity_result{0, 1, 2, 3, 4, 6};
+
+int code_points(std::string_view text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
+}
+
+std::string as_field(double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+}  // namespace
+
+TriangleWindow::TriangleWindow(Session& s) : Form(std::string(form_name)), s_(s) {
+    width = triangle_width;
+    height = triangle_full_height;
+    add_triangle_controls(*this);
+    add_triangle_menus(*this);
+    cancel_control = "chiudi";
+    wire_handlers();
+}
+
+void TriangleWindow::wire_handlers() {
+    on("option1").click = [this](int i) {
+        play_key_sound(s_);
+        set_focus("Text1");
+        choose_combination(i);
+    };
+    for (std::string_view input : input_names) {
+        on(input).got_focus = [this, input](int) {
+            Control& c = ctl(input);
+            c.selection_start = 0;
+            c.selection_length = code_points(c.text);
+        };
+    }
+    on("gradi").click = [this](int) { toggle_unit(); };
+    on("calcola").click = [this](int) { compute(); };
+    on("chiudi").click = [this](int) {
+        play_key_sound(s_);
+        // The window is destroyed here; nothing may touch it afterwards.
+        s_.desktop.unload(*this);
+    };
+    // A chosen entry acts once and the box is emptied again, so choosing the
+    // same entry twice acts twice.
+    on("Combo2").change = [this](int) {
+        const std::string chosen = ctl("Combo2").text;
+        if (chosen != "1" && chosen != "2" && chosen != "3") return;
+        paste_into(chosen[0] - '1');
+        set_text("Combo2", "");
+    };
+    on("Combo1").change = [this](int) {
+        const std::string chosen = ctl("Combo1").text;
+        if (chosen.size() != 1 || chosen[0] < '1' || chosen[0] > '8') return;
+        copy_result(chosen[0] - '1');
+        set_text("Combo1", "");
+    };
+    on("Combo2").click = [this](int) { set_focus("Text1"); };
+    on("Combo1").click = [this](int) { set_focus("Text1"); };
+
+    on_menu("ingombro", [this] { toggle_compact(); });
+    on_menu("primo", [this] { toggle_companion_on_top(s_, *this, "primo"); });
+    on_menu("suo1", [this] { choose_sound(SoundMode::OwnFiles); });
+    on_menu("suo", [this] { choose_sound(SoundMode::SystemBeep); });
+    on_menu("suo2", [this] { choose_sound(SoundMode::None); });
+}
+
+void TriangleWindow::load() {
+    rec_.radians = 0;
+    rec_.angle_factor = angle_factor(false);
+    for (int n = 1; n <= 8; ++n)
+        ctl("Combo1").items.push_back(std::to_string(n));
+    for (int n = 1; n <= 3; ++n)
+        ctl("Combo2").items.push_back(std::to_string(n));
+    ctl("option1", 0).checked = true;
+    choose_combination(0);
+    set_focus("Text1");
+}
+
+void TriangleWindow::activate() {
+    show_preference_marks();
+    apply_texts();
+    set_focus("Text1");
+}
+
+void TriangleWindow::unload() {
+    if (Form* main = s_.desktop.loaded("form1"); main && s_.desktop.is_shown(*main)) {
+        s_.desktop.activate(*main);
+    }
+}
+
+void TriangleWindow::apply_texts() {
+    const TriangleTexts& t = triangle_texts(s_.state.language);
+    caption = std::string(t.caption);
+    ctl("titolo_opzioni").text = t.options_title;
+    ctl("titolo_dati").text = t.inputs_title;
+    ctl("unita_label").text = t.unit_label;
+    ctl("incolla_label").text = t.paste_label;
+    ctl("copia_label").text = t.copy_label;
+    ctl("calcola").text = t.compute;
+    ctl("chiudi").text = t.close;
+    ctl("gradi").text = rec_.radians ? "°" : "rad";
+    ctl("unita").text = rec_.radians ? t.radians : t.degrees;
+    for (int i = 0; i < 8; ++i)
+        ctl("nome_risultato", i).text = t.results[i];
+    const auto& quantities = combination_inputs[rec_.combination];
+    for (int i = 0; i < 3; ++i) {
+        ctl("nome_dato", i).text = t.results[quantity_result[static_cast<int>(quantities[i])]];
+    }
+    rec_.error_word = std::string(t.error_word);
+}
+
+void TriangleWindow::lay_out_combination() {
+    apply_texts();
+    const auto& quantities = combination_inputs[rec_.combination];
+    for (int i = 0; i < 3; ++i) {
+        ctl(input_names[i]).width = is_angle(quantities[i]) ? narrow_input_width : wide_input_width;
+    }
+}
+
+void TriangleWindow::choose_combination(int combination) {
+    if (combination < 0 || combination >= combination_count) return;
+    rec_.combination = static_cast<std::int16_t>(combination);
+    lay_out_combination();
+}
+
+void TriangleWindow::toggle_unit() {
+    play_key_sound(s_);
+    rec_.radians = rec_.radians ? 0 : 1;
+    rec_.angle_factor = angle_factor(rec_.radians != 0);
+    apply_texts();
+    set_focus("Text1");
+}
+
+void TriangleWindow::compute() {
+    std::array<double, 3> inputs{};
+    for (int i = 0; i < 3; ++i) {
+        const std::string& text = ctl(input_names[i]).text;
+        if (text.empty()) {
+            set_text(input_names[i], -1, rec_.error_word);
+            play_error_sound(s_);
+            return;
+        }
+        const auto read = text_to_number(text);
+        if (read.overflow) {
+            mark_inputs({i == 0, i == 1, i == 2});
+            return;
+        }
+        inputs[i] = read.value;
+    }
+    const TriangleOutcome outcome =
+        solve_triangle(static_cast<Combination>(rec_.combination), inputs, rec_.radians != 0);
+    if (const auto* marks = std::get_if<InputMarks>(&outcome)) {
+        mark_inputs(*marks);
+        return;
+    }
+    rec_.results = std::get<TriangleSolution>(outcome);
+    show_results(rec_.results);
+}
+
+void TriangleWindow::mark_inputs(const InputMarks& marks) {
+    for (int i = 0; i < 3; ++i) {
+        if (marks[i]) set_text(input_names[i], -1, rec_.error_word);
+    }
+    play_error_sound(s_);
+}
+
+void TriangleWindow::show_results(const TriangleSolution& r) {
+    const int d = std::clamp<int>(s_.state.decimals, 0, 9);
+    const bool sci = s_.state.sci_display != 0;
+    const NumberFormat nf = s_.platform.number_format();
+    const auto length = [&](double v) { return member_format(v, kTriangleFormatter, d, sci, nf); };
+    const auto angle = [&](float v) {
+        return member_format(v, kTriangleFormatter, angle_decimals, sci, nf);
+    };
+    set_text("area", length(r.area));
+    set_text("latoa", length(r.a));
+    set_text("Latob", length(r.b));
+    set_text("Latoc", length(r.c));
+    set_text("altezza", length(r.h));
+    set_text("angx", angle(r.x));
+    set_text("angy", angle(r.y));
+    set_text("angz", angle(r.z));
+}
+
+void TriangleWindow::paste_into(int input) {
+    play_key_sound(s_);
+    const auto read = text_to_number(s_.platform.clipboard_text().value_or(""));
+    if (read.overflow) {
+        set_text(input_names[input], -1, rec_.error_word);
+        play_error_sound(s_);
+        return;
+    }
+    set_text(input_names[input], -1, number_to_text(read.value));
+}
+
+void TriangleWindow::copy_result(int result) {
+    play_key_sound(s_);
+    const TriangleSolution& r = rec_.results;
+    // Entries 4 to 6 are the angles, single precision, copied with the digits they carry.
+    const std::array<double, 8> lengths{r.a, r.b, r.c, 0, 0, 0, r.h, r.area};
+    const std::array<float, 3> angles{r.x, r.y, r.z};
+    const bool angle = result >= 3 && result <= 5;
+    s_.platform.clipboard_clear();
+    s_.platform.clipboard_set_text(angle ? number_to_text_single(angles[result - 3])
+                                         : number_to_text(lengths[result]));
+}
+
+void TriangleWindow::toggle_compact() {
+    play_key_sound(s_);
+    rec_.compact = rec_.compact ? 0 : 1;
+    height = rec_.compact ? triangle_compact_height : triangle_full_height;
+}
+
+void TriangleWindow::show_preference_marks() {
+    follow_always_on_top(s_, *this, "primo");
+    show_sound_marks(*this, s_.state.sound_mode);
+}
+
+void TriangleWindow::choose_sound(SoundMode mode) {
+    choose_sound_mode(s_, mode);
+    show_sound_marks(*this, s_.state.sound_mode);
+}
+
+std::optional<std::string> TriangleWindow::state_field(std::string_view field, int) const {
+    const TriangleSolution& r = rec_.results;
+    if (field == "a") return as_field(r.a);
+    if (field == "b") return as_field(r.b);
+    if (field == "c") return as_field(r.c);
+    if (field == "h") return as_field(r.h);
+    if (field == "x") return as_field(r.x);
+    if (field == "y") return as_field(r.y);
+    if (field == "z") return as_field(r.z);
+    if (field == "area") return as_field(r.area);
+    if (field == "angle_factor") return as_field(rec_.angle_factor);
+    if (field == "radians") return std::to_string(rec_.radians);
+    if (field == "combination") return std::to_string(rec_.combination);
+    if (field == "compact") return std::to_string(rec_.compact);
+    if (field == "error_word") return rec_.error_word;
+    return std::nullopt;
+}
+
+void register_triangle_window(Session& s) {
+    s.desktop.register_form(std::string(form_name),
+                            [&s] { return std::make_unique<TriangleWindow>(s); });
+}
+
+void open_triangle_window(Session& s) {
+    const bool placed = s.desktop.loaded(form_name) != nullptr;
+    Form& f = s.desktop.form(form_name);
+    if (!placed) {
+        if (Form* main = s.desktop.loaded("form1")) {
+            f.left = main->left + main->width;
+            f.top = main->top;
+        }
+    }
+    s.desktop.show(f);
+}
+
+}  // namespace vexio

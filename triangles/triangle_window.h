@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/form.h"
+#include "platform/session.h"
+#include "triangles/triangle_record.h"
+
+namespace vexio {
+
+// Form29: solves a plane triangle from three known values in one of five
+// combinations, with its own angle unit; inputs come typed or pasted, results
+// can be copied.
+class TriangleWindow : public Form {
+  public:
+    explicit TriangleWindow(Session& s);
+
+    void load() override;
+    void activate() override;
+    void unload() override;
+    std::optional<std::string> state_field(std::string_view field, int index) const override;
+
+    const TriangleRecord& record() const { return rec_; }
+
+  private:
+    void wire_handlers();
+    void apply_texts();
+    void lay_out_combination();
+    void choose_combination(int combination);
+    void toggle_unit();
+    void compute();
+    void mark_inputs(const InputMarks& marks);
+    void show_results(const TriangleSolution& s);
+    void paste_into(int input);
+    void copy_result(int result);
+    void toggle_compact();
+    void show_preference_marks();
+    void choose_sound(SoundMode mode);
+
+    Session& s_;
+    TriangleRecord rec_;
+};
+
+// Makes Form29 known to the session's desktop.
+void register_triangle_window(Session& s);
+// What the main window's triangle key does after its own prologue: loads the
+// window when needed, places it beside the main window and shows it.
+void open_triangle_window(Session& s);
+
+}  // namespace vexio
