@@ -4,9 +4,9 @@
 
 namespace vexio {
 
-// Whether the always-on-top setting is on.
+// Whether the always-on-top setting is on (-1 as written, any nonzero value read).
 inline bool always_on_top(const CalcState& st) {
-    return st.always_on_top == -1;
+    return st.always_on_top != 0;
 }
 
 // Puts the main window into the topmost band or takes it out, when it is loaded.
