@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -101,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
 class DirectoryLists : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / "vexio-file-lists";
+        dir_ = fs::temp_directory_path() /
+               ("vexio-file-lists-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(::getpid()));
         fs::remove_all(dir_);
         for (const char* d : {"beta", "Alpha", ".hidden", "gamma.95d"})
             fs::create_directories(dir_ / d);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <deque>
 #include <filesystem>
@@ -89,7 +90,8 @@ class FilesFixture : public ::testing::Test {
         for (char& c : name) {
             if (c == '/') c = '_';
         }
-        dir = fs::temp_directory_path() / ("vexio-files-" + name);
+        dir =
+            fs::temp_directory_path() / ("vexio-files-" + name + "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         dir = fs::canonical(dir);
