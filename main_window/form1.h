@@ -6,6 +6,7 @@
 
 #include "core/error_table.h"
 #include "core/number_pattern.h"
+#include "functions/calendar.h"
 #include "platform/form.h"
 #include "platform/session.h"
 
@@ -116,6 +117,35 @@ class Form1 : public Form {
     void calendar_change_sign();
     void calendar_show_recalled();
     void paste_date(const std::string& text);
+
+    // Calendar mode: the "&CAL" and ":" keys, the date key, today's date.
+  public:
+    // The calendar layout on or off, as the "&CAL" key switches it.
+    void calendar_mode_on();
+    void calendar_mode_off();
+    // The date key's work in calendar mode, after the key's own guard: the days
+    // between the dates in X and Y, or the date some days after a date.
+    void date_key();
+
+  private:
+    void bind_calendar_handlers();
+    void finest_data_click();
+    void punti_click();
+    // Appends key_text to a date or day count being typed; false after an error.
+    bool calendar_entry_step();
+    // The display while a date or day count is typed; a date shows `raw`.
+    void show_calendar_entry(std::string_view raw);
+    // X and the date parts of index 0 from entry_text as typed so far; false
+    // after an error was shown (a day count beyond a double, an invalid date).
+    bool read_calendar_entry();
+    // Parses entry_text into index 2 and X; an invalid date shows its error.
+    DateParse parse_entry_date(bool typing);
+    // The date in X into the parts of index 0 and the display.
+    void show_x_date(YearStyle style);
+    // The error of a date computation that cannot be done.
+    void date_fault();
+    void write_today();
+    void Timer1_timer();
 
     // Start-up and shutdown work kept by the settings and snapshot files.
     void apply_language();

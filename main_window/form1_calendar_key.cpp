@@ -1,0 +1,90 @@
+// The date key: the days between two dates, or the date some days after a date.
+#include <cmath>
+
+#include "main_window/form1.h"
+#include "main_window/form1_calendar_parts.h"
+
+namespace vexio {
+
+namespace {
+
+constexpr NumberPattern kDays = parse_pattern("#,##0");
+
+// Dates the key can count from: a month of the calendar and a year that its
+// four year digits hold.
+bool countable(const CalendarDate& d) {
+    return d.month >= 1 && d.month <= 12 && d.day >= 0 && d.day <= 31 && d.year >= 0 &&
+           d.year <= 9999;
+}
+
+// A result the date value can hold: a year of one to four digits.
+bool showable(const CalendarDate& d) {
+    return d.month >= 1 && d.year >= 1 && d.year <= 9999;
+}
+
+}  // namespace
+
+void Form1::date_fault() {
+    busy_cursor = false;
+    show_error(ErrorCode::Generic);
+}
+
+void Form1::date_key() {
+    st_.date_invalid = 0;
+    if (holds_date(st_.entry_text)) {
+        const DateParse r = parse_entry_date(false);
+        if (st_.date_invalid == 1) {
+            st_.date_invalid = 0;
+            return;
+        }
+        if (r == DateParse::Ok) set_date_parts(st_, 0, date_parts(st_, 2));
+    }
+    st_.last_x = st_.stack_x;
+    const bool usa = st_.usa_dates == 1;
+
+    if (is_whole(st_.stack_x) || is_whole(st_.stack_y)) {
+        // X is looked at first: with two day counts, Y is taken for the date.
+        const bool days_in_x = is_whole(st_.stack_x);
+        const double days = std::round(days_in_x ? st_.stack_x : st_.stack_y);
+        const CalendarDate from = days_in_x ? date_in_register(st_, 1, st_.stack_y)
+                                            : date_in_register(st_, 0, st_.stack_x);
+        if (!countable(from) || !(std::fabs(days) < 1e7)) {
+            date_fault();
+            return;
+        }
+        compute_day_number(st_, 0, from);
+        const double n = st_.date_day_number[0] + days;
+        const CalendarDate to = date_from_day_number(n);
+        if (!showable(to)) {
+            date_fault();
+            return;
+        }
+        st_.day_count = n;
+        set_date_parts(st_, 0, to);
+        st_.stack_x = date_value(to, usa);
+        set_text("visualizzatore", date_text(to, usa, YearStyle::Plain));
+        set_text("nom_giorno", std::string(short_day_name(weekday_of(n), st_.language)));
+        ctl("nom_giorno").visible = true;
+        st_.entry_text.clear();
+        return;
+    }
+
+    const CalendarDate x_date = date_in_register(st_, 0, st_.stack_x);
+    const CalendarDate y_date = date_in_register(st_, 1, st_.stack_y);
+    if (!countable(x_date) || !countable(y_date)) {
+        date_fault();
+        return;
+    }
+    set_date_parts(st_, 0, x_date);
+    set_date_parts(st_, 1, y_date);
+    compute_day_number(st_, 0, x_date);
+    compute_day_number(st_, 1, y_date);
+    st_.stack_x = st_.date_day_number[0] - st_.date_day_number[1];
+    copy_date_parts(st_, 1, 0);
+    ctl("nom_giorno").visible = false;
+    set_text("visualizzatore", format(st_.stack_x, kDays));
+    st_.entry_text.clear();
+    st_.lift_disabled = 0;
+}
+
+}  // namespace vexio

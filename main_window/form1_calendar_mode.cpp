@@ -1,0 +1,143 @@
+// Calendar mode itself: the "&CAL" key that switches the layout, the label
+// with today's date and the timer that keeps it current.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "main_window/form1.h"
+
+namespace vexio {
+
+namespace {
+
+// The keys the calendar layout hides: the first bank but its first key, the
+// angle unit, the conversion keys and, below, the second bank.
+constexpr std::array<std::string_view, 6> kHiddenKeys{
+    "interesse", "valore_attuale", "movimenti_periodici", "valore_futuro", "c_gra", "c_rad"};
+constexpr int kSecondBankKeys = 20;
+
+constexpr int kDateKeyWidth = 1000;
+constexpr int kSineKeyWidth = 495;
+
+struct DateKeyCaption {
+    std::string_view language, caption;
+};
+constexpr std::array kDateKeyCaptions{
+    DateKeyCaption{"it", "D/gg"},
+    DateKeyCaption{"de", "D/tages"},
+    DateKeyCaption{"en", "D/days"},
+};
+
+std::string_view date_key_caption(std::string_view language) {
+    for (const DateKeyCaption& c : kDateKeyCaptions) {
+        if (c.language == language) return c.caption;
+    }
+    return kDateKeyCaptions.front().caption;
+}
+
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+// The timer wakes at the next midnight, and at least this often so that a
+// changed clock or a sleeping machine is caught up with soon.
+constexpr int kLongestWaitMs = 60 * 1000;
+constexpr int kShortestWaitMs = 200;
+
+// Milliseconds from now to just past the next midnight, within the bounds above.
+int wait_for_midnight(int seconds_since_midnight) {
+    const int left = kSecondsPerDay - std::clamp(seconds_since_midnight, 0, kSecondsPerDay - 1);
+    return std::clamp(left * 1000, kShortestWaitMs, kLongestWaitMs);
+}
+
+}  // namespace
+
+void Form1::bind_calendar_handlers() {
+    on("finest_data").click = [this](int) { finest_data_click(); };
+    on("punti").click = [this](int) { punti_click(); };
+    on("Timer1").timer = [this](int) { Timer1_timer(); };
+    // TEMPORARY, for the lead to remove at merge: the sine key's own handler
+    // (with the functions) runs the pending-sequence guard and calls
+    // date_key() in calendar mode. This stand-in never replaces it.
+    ControlHandlers& sine = on("numero_periodi");
+    if (!sine.click) {
+        sine.click = [this](int) {
+            focus_entra();
+            key_sound();
+            const int e = static_cast<int>(st_.entry_state);
+            if (e >= 1 && e <= 6) {
+                if (st_.calendar_return == 1) {
+                    st_.entry_state = EntryState::CalendarIdle;
+                    st_.calendar_return = 0;
+                }
+                return;
+            }
+            if (in_calendar_mode()) date_key();
+        };
+    }
+}
+
+void Form1::finest_data_click() {
+    focus_entra();
+    calendar_prologue();
+    key_sound();
+    if (st_.calendar_mode == 1) {
+        calendar_mode_off();
+    } else {
+        calendar_mode_on();
+    }
+}
+
+void Form1::calendar_mode_on() {
+    st_.scientific_layout = 0;
+    st_.x_from_keyboard = 0;
+    st_.reserved_i3 = 0;
+    st_.calendar_mode = 1;
+    st_.entry_state = EntryState::CalendarIdle;
+
+    for (std::string_view key : kHiddenKeys)
+        ctl(key).visible = false;
+    for (int i = 0; i < kSecondBankKeys; ++i)
+        ctl("command2", i).visible = false;
+    ctl("nom_giorno").visible = false;
+    set_text("nom_giorno", "");
+    Control& date_key = ctl("numero_periodi");
+    date_key.text = std::string(date_key_caption(st_.language));
+    date_key.width = kDateKeyWidth;
+    ctl("punti").visible = true;
+    ctl("calend").visible = true;
+    write_today();
+    ctl("Timer1").enabled = true;
+}
+
+void Form1::calendar_mode_off() {
+    st_.x_from_keyboard = 0;
+    st_.reserved_i3 = 0;
+    st_.calendar_mode = 0;
+    st_.entry_state = EntryState::ScientificIdle;
+    st_.calendar_return = 0;
+    st_.scientific_layout = 1;
+
+    ctl("calend").visible = false;
+    ctl("Timer1").enabled = false;
+    Control& sine = ctl("numero_periodi");
+    sine.text = "sen";
+    sine.width = kSineKeyWidth;
+    for (std::string_view key : kHiddenKeys)
+        ctl(key).visible = true;
+    ctl("triangoli").visible = true;
+    for (int i = 0; i < kSecondBankKeys; ++i)
+        ctl("command2", i).visible = true;
+    ctl("nom_giorno").visible = false;
+    ctl("punti").visible = false;
+}
+
+void Form1::write_today() {
+    Platform& p = s_.platform;
+    const CivilDate today = p.today();
+    set_text("calend", p.weekday_name(today) + "\n" + p.long_date(today));
+    ctl("Timer1").interval_ms = wait_for_midnight(p.seconds_since_midnight());
+}
+
+void Form1::Timer1_timer() {
+    write_today();
+}
+
+}  // namespace vexio
