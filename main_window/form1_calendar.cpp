@@ -238,7 +238,7 @@ void Form1::calendar_backspace() {
     ctl("nom_giorno").visible = false;
     // The text being typed, or else X as it would have been typed.
     std::string text = st_.entry_text;
-    if (st_.new_entry == 1) {
+    if (text.empty()) {
         if (is_whole(st_.stack_x)) {
             text = number_to_text(st_.stack_x);
             if (text.starts_with(' ')) text.erase(0, 1);
