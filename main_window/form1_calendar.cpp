@@ -258,8 +258,8 @@ void Form1::calendar_backspace() {
 }
 
 void Form1::calendar_change_sign() {
-    const std::string& shown = ctl("visualizzatore").text;
-    if (shown.size() > 2 && shown[2] == '/') return;
+    // A date has no sign, whether its day has one digit or two.
+    if (holds_date(ctl("visualizzatore").text)) return;
     st_.stack_x = -st_.stack_x;
     st_.lift_disabled = 1;
     set_text("visualizzatore", format(std::floor(st_.stack_x), kDays));

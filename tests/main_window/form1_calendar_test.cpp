@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         DateRow{"UsaHundredDays", "08/31/1997 ENT 100 d", "12/09/1997", "Mar", true},
         DateRow{"UsaLeapDay", "02/28/1996 ENT 1 d", "02/29/1996", "Gio", true},
         DateRow{"ChangeSignOfADateDoesNothing", "31/08/1997 CaS", "31/08/1997"},
+        DateRow{"ChangeSignOfAOneDigitDayDate", "1/08/1997 CaS", "1/08/1997"},
         DateRow{"ChangeSignOfDays", "31/08/1997 ENT 5 CaS", "-5"},
         DateRow{"ClearEmptiesTheDisplay", "31/08/1997 Can", ""}),
     RowName());
