@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/calc_state.h"
@@ -22,6 +23,9 @@ struct Session {
     StackServices services{state, hooks};
     Platform& platform;
     Desktop desktop;
+    // Brings the main window and its companions into line with a state just
+    // read; the main window sets it, the load dialog calls it. Empty does nothing.
+    std::function<void()> restore_windows;
 };
 
 // The data directory (the "Windows directory" of the file formats); looked up at every use.

@@ -1,0 +1,98 @@
+#include "files/note_dialogs.h"
+
+#include "files/error_boxes.h"
+#include "files/notepad_window.h"
+#include "files/save_target.h"
+#include "files/text_file.h"
+
+namespace vexio {
+
+namespace {
+
+constexpr const char* kPattern = "*.txt";
+constexpr const char* kExtension = ".txt";
+
+NotepadWindow* notepad(Session& s) {
+    return dynamic_cast<NotepadWindow*>(s.desktop.loaded("Form3"));
+}
+
+}  // namespace
+
+NoteOpenDialog::NoteOpenDialog(Session& s)
+    : FileDialog(s, "Form7", {"Drive1", "Dir1", "File1"}, kPattern) {
+    add_path_label("Label1");
+    add_keys("carica");
+}
+
+void NoteOpenDialog::load() {
+    set_captions(FileText::NoteOpenTitle, FileText::LoadKey);
+    start_browsing();
+    set_focus("File1");
+}
+
+void NoteOpenDialog::activate() {
+    topmost = true;
+}
+
+void NoteOpenDialog::file_clicked(const std::string& file) {
+    ctl("Label1").text = directory_label(directory()) + file;
+}
+
+void NoteOpenDialog::accept() {
+    play_key_sound(s_);
+    const std::string& name = ctl("Label1").text;
+    if (name.empty()) {
+        show_file_error_box(s_, FileErrorBox::CannotOpen);
+        return;
+    }
+    const TextRead read = read_text_lines(name);
+    // Lines read before a failure stay in the note.
+    if (NotepadWindow* note = notepad(s_)) note->append_lines(read.lines);
+    if (!read.ok) {
+        show_file_error_box(s_, FileErrorBox::CannotOpen);
+        return;
+    }
+    close_dialog();
+}
+
+NoteSaveDialog::NoteSaveDialog(Session& s)
+    : FileDialog(s, "Form8", {"Drive1", "Dir1", "File1"}, kPattern) {
+    add_name_box();
+    add_path_label("Label1");
+    add_keys("salva");
+    default_control = "salva";
+}
+
+void NoteSaveDialog::load() {
+    set_captions(FileText::NoteSaveTitle, FileText::SaveKey);
+    start_browsing();
+    set_focus("Text1");
+}
+
+void NoteSaveDialog::activate() {
+    topmost = true;
+}
+
+void NoteSaveDialog::directory_shown() {
+    ctl("Label1").text = directory_label(directory());
+}
+
+void NoteSaveDialog::file_clicked(const std::string& file) {
+    set_text("Text1", file);
+    ctl("Label1").text = directory_label(directory());
+}
+
+void NoteSaveDialog::accept() {
+    play_key_sound(s_);
+    const auto file = confirm_save_target(s_, ctl("Text1").text, directory(), kExtension);
+    if (!file) return;
+    const NotepadWindow* note = notepad(s_);
+    const std::string text = (note ? note->note() : std::string()) + "\n";
+    if (!write_text_file(*file, text)) {
+        show_file_error_box(s_, FileErrorBox::CannotOpen);
+        return;
+    }
+    close_dialog();
+}
+
+}  // namespace vexio

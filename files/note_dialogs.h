@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "files/file_dialog.h"
+
+namespace vexio {
+
+// Form7, the notepad's open dialog: appends the lines of a ".txt" file to the note.
+class NoteOpenDialog : public FileDialog {
+  public:
+    explicit NoteOpenDialog(Session& s);
+    void load() override;
+    // Puts itself above every window.
+    void activate() override;
+
+  private:
+    void file_clicked(const std::string& file) override;
+    void accept() override;
+};
+
+// Form8, the notepad's save dialog: writes the note to a ".txt" file.
+class NoteSaveDialog : public FileDialog {
+  public:
+    explicit NoteSaveDialog(Session& s);
+    void load() override;
+    // Puts itself above every window.
+    void activate() override;
+
+  private:
+    void file_clicked(const std::string& file) override;
+    void accept() override;
+    void directory_shown() override;
+};
+
+}  // namespace vexio

@@ -1,0 +1,129 @@
+#include "files/notepad_window.h"
+
+#include <algorithm>
+
+#include "files/text_file.h"
+#include "files/text_ranges.h"
+#include "files/topmost_band.h"
+
+namespace vexio {
+
+namespace {
+
+constexpr Rgb kLightGrey = rgb(0xE0E0E0);
+
+// The window's frame, title and menu bar around the text box (twips).
+constexpr int kFrameWidth = 105;
+constexpr int kFrameHeight = 675;
+
+// Offset of the notepad from the main window's corner.
+constexpr int kOffsetLeft = 4460;
+constexpr int kOffsetTop = 3400;
+
+MenuItem item(const char* name, const char* caption) {
+    return {.name = name, .caption = caption};
+}
+
+}  // namespace
+
+NotepadWindow::NotepadWindow(Session& s) : Form("Form3"), s_(s) {
+    caption = "Form3";
+    width = 4800;
+    height = 3600;
+    resizable = true;
+    add({.name = "Note",
+         .kind = ControlKind::TextBox,
+         .width = width - kFrameWidth,
+         .height = height - kFrameHeight,
+         .back = kLightGrey,
+         .multiline = true});
+    menus().push_back(
+        {.name = "mmenu",
+         .caption = "MENU",
+         .items = {item("apri", "&Apri"), item("salva", "&Salva"), item("copia", "&Copia"),
+                   item("taglia", "&Taglia"), item("incolla", "&Incolla")}});
+    on_menu("apri", [this] { show_above_main(s_, s_.desktop.form("Form7")); });
+    on_menu("salva", [this] { show_above_main(s_, s_.desktop.form("Form8")); });
+    on_menu("copia", [this] { copy_selection(); });
+    on_menu("taglia", [this] { cut_selection(); });
+    on_menu("incolla", [this] { paste(); });
+    set_focus("Note");
+}
+
+void NotepadWindow::activate() {
+    const bool on = always_on_top(s_.state);
+    place_main_topmost(s_, on);
+    topmost = on;
+}
+
+void NotepadWindow::resize() {
+    Control& note = ctl("Note");
+    note.width = std::max(0, width - kFrameWidth);
+    note.height = std::max(0, height - kFrameHeight);
+}
+
+bool NotepadWindow::query_unload() {
+    // The window's own close command hides it, so a click does not lose the note.
+    s_.desktop.hide(*this);
+    s_.state.notepad_shown = 0;
+    return false;
+}
+
+void NotepadWindow::append_lines(const std::vector<std::string>& lines) {
+    std::string text = note();
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    set_text("Note", std::move(text));
+}
+
+void NotepadWindow::copy_selection() {
+    const Control& note = ctl("Note");
+    s_.platform.clipboard_clear();
+    s_.platform.clipboard_set_text(
+        text_range(note.text, note.selection_start, note.selection_length));
+}
+
+void NotepadWindow::cut_selection() {
+    copy_selection();
+    Control& note = ctl("Note");
+    const int start = note.selection_start;
+    set_text("Note", replace_range(note.text, start, note.selection_length, {}));
+    note.selection_start = std::clamp(start, 0, char_count(note.text));
+    note.selection_length = 0;
+}
+
+void NotepadWindow::paste() {
+    const std::optional<std::string> clip = s_.platform.clipboard_text();
+    if (!clip) return;
+    const std::string inserted = plain_line_ends(*clip);
+    Control& note = ctl("Note");
+    const int start = std::clamp(note.selection_start, 0, char_count(note.text));
+    set_text("Note", replace_range(note.text, start, note.selection_length, inserted));
+    note.selection_start = start + char_count(inserted);
+    note.selection_length = 0;
+}
+
+void show_notepad(Session& s) {
+    Form& w = s.desktop.form("Form3");
+    Form* main = s.desktop.loaded("form1");
+    if (main) {
+        w.left = main->left + kOffsetLeft;
+        w.top = main->top + kOffsetTop;
+    }
+    s.desktop.show(w);
+    s.state.notepad_shown = 1;
+    if (main) s.desktop.show(*main);
+}
+
+void toggle_notepad(Session& s) {
+    if (s.state.notepad_shown != 1) {
+        show_notepad(s);
+        return;
+    }
+    if (Form* w = s.desktop.loaded("Form3")) s.desktop.hide(*w);
+    s.state.notepad_shown = 0;
+}
+
+}  // namespace vexio

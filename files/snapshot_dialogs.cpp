@@ -1,0 +1,102 @@
+#include "files/snapshot_dialogs.h"
+
+#include "core/snapshot_file.h"
+#include "files/error_boxes.h"
+#include "files/file_names.h"
+#include "files/save_target.h"
+#include "files/topmost_band.h"
+
+namespace vexio {
+
+namespace {
+
+constexpr const char* kPattern = "*.95d";
+constexpr const char* kExtension = ".95d";
+
+}  // namespace
+
+SnapshotSaveDialog::SnapshotSaveDialog(Session& s)
+    : FileDialog(s, "Form6", {"Drive1", "Dir1", "File1"}, kPattern) {
+    add_name_box();
+    add_path_label("Label1");
+    add_keys("salva");
+    default_control = "salva";
+}
+
+void SnapshotSaveDialog::load() {
+    set_captions(FileText::SaveTitle, FileText::SaveKey);
+    start_browsing();
+    set_focus("Text1");
+}
+
+void SnapshotSaveDialog::directory_shown() {
+    ctl("Label1").text = directory_label(directory());
+}
+
+void SnapshotSaveDialog::file_clicked(const std::string& file) {
+    set_text("Text1", file);
+    ctl("Label1").text = directory_label(directory());
+}
+
+void SnapshotSaveDialog::accept() {
+    play_key_sound(s_);
+    const auto file = confirm_save_target(s_, ctl("Text1").text, directory(), kExtension);
+    if (!file) return;
+    if (!save_snapshot(*file, s_.state, SnapshotKind::User)) {
+        show_file_error_box(s_, FileErrorBox::CannotOpen);
+        return;
+    }
+    close_dialog();
+}
+
+SnapshotLoadDialog::SnapshotLoadDialog(Session& s)
+    : FileDialog(s, "Form5", {"Drive", "Directory", "File"}, kPattern) {
+    add_path_label("label1");
+    add_keys("carica");
+}
+
+void SnapshotLoadDialog::load() {
+    set_captions(FileText::LoadTitle, FileText::LoadKey);
+    start_browsing();
+    set_focus("File");
+}
+
+void SnapshotLoadDialog::file_clicked(const std::string& file) {
+    ctl("label1").text = directory_label(directory()) + file;
+}
+
+void SnapshotLoadDialog::accept() {
+    play_key_sound(s_);
+    const std::string& name = ctl("label1").text;
+    if (!has_extension(name, kExtension)) {
+        show_file_error_box(s_, FileErrorBox::WrongName);
+        return;
+    }
+    // Only a complete read is applied; a missing or damaged file changes nothing.
+    SnapshotLoad read = load_snapshot(name, s_.state, SnapshotKind::User);
+    if (read.status != SnapshotStatus::Ok) {
+        show_file_error_box(s_, FileErrorBox::CannotOpen);
+        return;
+    }
+    s_.state = std::move(read.state);
+    close_dialog();
+}
+
+void open_save_dialog(Session& s) {
+    show_above_main(s, s.desktop.form("Form6"));
+}
+
+void open_load_dialog(Session& s) {
+    if (always_on_top(s.state)) place_main_topmost(s, false);
+    s.desktop.show_modal(s.desktop.form("Form5"), [&s] {
+        // The setting may have come from the file just read.
+        const bool on = always_on_top(s.state);
+        if (Form* main = s.desktop.loaded("form1")) {
+            if (MenuItem* item = main->find_menu("piano")) item->checked = on;
+        }
+        place_main_topmost(s, on);
+        if (s.restore_windows) s.restore_windows();
+    });
+}
+
+}  // namespace vexio

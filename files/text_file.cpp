@@ -1,0 +1,108 @@
+#include "files/text_file.h"
+
+#include <array>
+#include <fstream>
+
+#include "core/cp1252.h"
+#include "core/file_store.h"
+
+namespace vexio {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::vector<std::string> split_lines(std::string_view bytes) {
+    std::vector<std::string> out;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        out.emplace_back(line);
+        if (end == std::string_view::npos) break;
+        bytes.remove_prefix(end + 1);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool is_valid_utf8(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        int extra = 0;
+        char32_t c = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1, c = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            extra = 2, c = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3, c = b & 0x07;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(extra) >= bytes.size()) return false;
+        for (int k = 1; k <= extra; ++k) {
+            const auto cont = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
+            if ((cont & 0xC0) != 0x80) return false;
+            c = (c << 6) | (cont & 0x3F);
+        }
+        // Overlong forms, surrogates and values beyond Unicode.
+        if ((extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000) ||
+            (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+            return false;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
+
+std::vector<std::string> text_lines(std::string_view bytes) {
+    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+    std::vector<std::string> lines = split_lines(bytes);
+    if (!is_valid_utf8(bytes)) {
+        for (std::string& line : lines)
+            line = cp1252_to_utf8(line);
+    }
+    return lines;
+}
+
+TextRead read_text_lines(const fs::path& file) {
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    std::string bytes;
+    std::array<char, 65536> buffer{};
+    while (true) {
+        in.read(buffer.data(), buffer.size());
+        bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        if (!in) break;
+    }
+    if (!in.bad()) return {true, text_lines(bytes)};
+    // Only whole lines count after a failure; the part after the last line end is lost.
+    const std::size_t last_end = bytes.rfind('\n');
+    bytes.resize(last_end == std::string::npos ? 0 : last_end + 1);
+    return {false, text_lines(bytes)};
+}
+
+std::string plain_line_ends(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i];
+    }
+    return out;
+}
+
+bool write_text_file(const fs::path& file, std::string_view text) {
+    return replace_file(file, plain_line_ends(text));
+}
+
+}  // namespace vexio

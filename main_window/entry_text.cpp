@@ -1,0 +1,43 @@
+#include "main_window/entry_text.h"
+
+#include <cmath>
+
+#include "core/display_formatter.h"
+#include "core/number_pattern.h"
+#include "core/text_number.h"
+
+namespace vexio {
+
+std::size_t utf8_length(std::string_view text) {
+    std::size_t n = 0;
+    for (char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    }
+    return n;
+}
+
+std::string append_exponent_digit(std::string_view label, std::string_view key) {
+    const std::size_t first = label.find_first_not_of(' ');
+    std::string text(first == std::string_view::npos ? "" : label.substr(first));
+    if (text.size() > 2) text = (text.front() == '-' ? "-" : "") + text.substr(text.size() - 1);
+    text += key;
+    return text;
+}
+
+double exponent_from_label(std::string_view label) {
+    const double v = text_to_number(label).value;
+    const std::size_t first = label.find_first_not_of(' ');
+    if (v == 0 && first != std::string_view::npos && label[first] == '-') return -0.0;
+    return v;
+}
+
+std::string exponent_label(double e, int min_digits) {
+    const long long magnitude = std::llround(std::fabs(e));
+    std::string digits = magnitude == 0 ? "" : std::to_string(magnitude);
+    if (digits.empty() && min_digits == 0 && !std::signbit(e)) digits = "0";
+    while (static_cast<int>(digits.size()) < min_digits)
+        digits.insert(0, "0");
+    return (std::signbit(e) ? "-" : "") + digits;
+}
+
+}  // namespace vexio

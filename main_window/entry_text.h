@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vexio {
+
+// The number of characters of a UTF-8 text (separators may be multi-byte).
+std::size_t utf8_length(std::string_view text);
+
+// The exponent label's text after one more key: a label of more than two
+// characters (leading blanks aside) keeps only its last one, and a leading
+// "-" so that a typed sign survives ("532" then "1" gives "21", "-53" then
+// "1" gives "-31").
+std::string append_exponent_digit(std::string_view label, std::string_view key);
+
+// The exponent a label's text stands for; "-" alone or "-0" give -0 so that
+// the sign is kept for the digits that follow.
+double exponent_from_label(std::string_view label);
+
+// The exponent label for e with at least min_digits digits; zero shows no
+// digits with min_digits 0 ("0" or, for -0, "-").
+std::string exponent_label(double e, int min_digits);
+
+}  // namespace vexio

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/error_table.h"
+#include "core/number_pattern.h"
+#include "platform/form.h"
+#include "platform/session.h"
+
+namespace vexio {
+
+// The main window: the key pad with its display, as a form model. Each key's
+// click handler is named after the key; the keyboard reaches the same handlers.
+class Form1 : public Form {
+  public:
+    explicit Form1(Session& s);
+
+    void load() override;
+    void activate() override;
+    void unload() override;
+    std::optional<std::string> state_field(std::string_view field, int index) const override;
+
+    // The main display formatter: X into visualizzatore; clears entry_overflow.
+    void format_x();
+    // The error routine: the message of error_code in the display, the error
+    // sound, and the next number starts afresh.
+    void show_error();
+    void show_error(ErrorCode code);
+    // Redraws the display from entry_text while a number is typed.
+    void show_entry();
+    // Leaves the exponent labels and shows the display label again.
+    void end_exponent_display();
+    // A pending "Ric" started in calendar mode is abandoned.
+    void calendar_prologue();
+
+    // 1 while a restored display text must not redraw the registers window.
+    int display_restore = 0;
+    // The help page that F1 opens for this program.
+    std::string help_file = "vexio.hlp";
+
+    // Heights of the window's client area in twips: the full key pad and the display only.
+    static constexpr int kFullHeight = 6240;
+    static constexpr int kCompactHeight = 985;
+
+  private:
+    void build_layout();
+    void build_menus();
+    void bind_handlers();
+
+    // Number entry.
+    void Command1_click(int index);
+    void number_entry(int index);
+    void exponent_digit();
+    void CancUno_click();
+    void chx_click();
+    void esp_click();
+    void start_exponent_entry();
+    void end_exponent_entry();
+    // X = mantissa × 10^exponent; false (after the error routine) when beyond a double.
+    bool apply_exponent();
+    void show_exponent(int min_digits);
+    double entry_value() const;
+
+    // Arithmetic and stack keys.
+    void addizione_click();
+    void sottrazione_click();
+    void moltiplicazione_click();
+    void divisione_click();
+    // Y op X into X with the drop; false (after the error routine) when beyond a double.
+    bool complete_binary(double result);
+    void entra_click();
+    void x_y_click();
+    void giu_click();
+    void last_click();
+    void clx_click();
+
+    // Memories and display settings.
+    void sto_click();
+    void rcl_click();
+    void complete_memory(int d);
+    void complete_decimals(int d);
+    void memorie_click();
+    void regist_click();
+    void eex_click();
+    void decimali_click();
+
+    // Display.
+    void visualizzatore_change();
+    void redraw_registers();
+
+    // Clipboard.
+    void copia_click();
+    void incolla_click();
+
+    // Keyboard.
+    void entra_key_press(char32_t& ch);
+    void entra_key_down(int& code);
+    void piccolo_click();
+    void toggle_keyboard_card_height();
+
+    // Shutdown.
+    void off_click();
+    void fine_click();
+    void entra_got_focus();
+
+    // Calendar-mode work, filled in by the calendar.
+    bool in_calendar_mode() const;
+    void calendar_digit(int index);
+    void calendar_enter();
+    void calendar_swap();
+    void calendar_last();
+    void calendar_clear();
+    void calendar_backspace();
+    void calendar_change_sign();
+    void calendar_show_recalled();
+    void paste_date(const std::string& text);
+
+    // Start-up and shutdown work kept by the settings and snapshot files.
+    void apply_language();
+    void apply_colour();
+    void restore_snapshot();
+    void write_colour_setting();
+    void write_exit_snapshot();
+
+    void key_sound();
+    void focus_entra();
+    std::optional<double> read_number(std::string_view text) const;
+    std::string format(double v, const NumberPattern& pattern) const;
+
+    Session& s_;
+    CalcState& st_;
+    // The exponent labels, looked at by nearly every key.
+    Control* mantissa_ = nullptr;
+    Control* esponente_ = nullptr;
+    // A "CaS" during number entry: later digits keep the minus.
+    bool entry_negative_ = false;
+    bool unloaded_ = false;
+};
+
+// Shuts the program down as "OFF" does: the main window (its unload writes the
+// settings and the snapshot), then the companion windows that are open.
+void close_program(Session& s);
+
+}  // namespace vexio

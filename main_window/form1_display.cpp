@@ -1,0 +1,54 @@
+// The main display: X through the display formatter, the error routine and
+// the reaction of the registers window to a changed display.
+#include "core/display_formatter.h"
+#include "core/number_pattern.h"
+#include "core/text_number.h"
+#include "main_window/companions.h"
+#include "main_window/form1.h"
+
+namespace vexio {
+
+namespace {
+
+// The main display's member of the formatter family: scale 17 - d, bound 5.
+constexpr int kMainScale = 17;
+constexpr int kMainBound = 5;
+
+}  // namespace
+
+void Form1::format_x() {
+    st_.entry_overflow = 0;
+    set_text("visualizzatore",
+             display_format(st_.stack_x, st_.decimals, st_.sci_display == 1,
+                            kMainScale - st_.decimals, kMainBound, s_.platform.number_format()));
+}
+
+void Form1::show_error(ErrorCode code) {
+    st_.error_code = static_cast<std::int16_t>(code);
+    show_error();
+}
+
+void Form1::show_error() {
+    play_error_sound(s_);
+    // A message typed into a hidden display would never be seen.
+    if (st_.exponent_entry == 1) end_exponent_display();
+    if (const auto text = error_text(st_.error_code, st_.language))
+        set_text("visualizzatore", std::string(*text));
+    st_.new_entry = 1;
+    st_.lift_disabled = 1;
+    st_.error_code = 0;
+}
+
+void Form1::visualizzatore_change() {
+    if (st_.registers_shown == 1 && display_restore == 0) {
+        draw_registers_if_shown(s_);
+        focus_entra();
+    }
+    display_restore = 0;
+}
+
+void Form1::redraw_registers() {
+    if (st_.registers_shown == 1) draw_registers_if_shown(s_);
+}
+
+}  // namespace vexio

@@ -1,0 +1,256 @@
+// Number entry: the digit keys, backspace, change of sign and exponent entry.
+#include <cmath>
+
+#include "core/display_formatter.h"
+#include "core/number_pattern.h"
+#include "core/stack.h"
+#include "core/text_number.h"
+#include "main_window/entry_text.h"
+#include "main_window/form1.h"
+
+namespace vexio {
+
+namespace {
+
+constexpr NumberPattern kEntrySci = parse_pattern("0.00E+0#");
+constexpr NumberPattern kEntrySciNonPositive = parse_pattern("0.00E-0#");
+constexpr NumberPattern kMantissa = parse_pattern("#,##0.############;-#,##0.###########");
+constexpr NumberPattern kIntegerPart = parse_pattern("#,##0.");
+
+// X as the entry display shows it: the integer part with separators, then
+// the typed decimals. The sign is written apart so that -0.5 keeps it.
+std::string typed_display(double x, std::string_view tail, const NumberFormat& nf) {
+    std::string text = x < 0 ? "-" : "";
+    text += format_pattern(std::fabs(std::trunc(x)), kIntegerPart, nf);
+    text += tail;
+    return text;
+}
+
+// The digit a key of the digit array counts as in a pending sequence.
+int register_digit(int index) {
+    return index < 10 ? index : 0;
+}
+
+}  // namespace
+
+void Form1::Command1_click(int index) {
+    play_digit_sound(s_);
+    focus_entra();
+    switch (st_.entry_state) {
+        case EntryState::StorePending:
+        case EntryState::StoreAddPending:
+        case EntryState::StoreSubtractPending:
+        case EntryState::StoreMultiplyPending:
+        case EntryState::StoreDividePending:
+        case EntryState::RecallPending:
+            complete_memory(register_digit(index));
+            return;
+        case EntryState::DecimalsPending:
+            complete_decimals(register_digit(index));
+            return;
+        case EntryState::CalendarIdle:
+            calendar_digit(index);
+            return;
+        case EntryState::Plain:
+        case EntryState::ScientificIdle:
+            number_entry(index);
+            return;
+    }
+}
+
+void Form1::number_entry(int index) {
+    // The stack-lift rule: a result is pushed up by the first digit of a new number.
+    if (st_.lift_disabled == 0) {
+        lift(st_);
+        st_.lift_disabled = 1;
+    }
+    if (st_.new_entry == 1) {
+        set_text("visualizzatore", "");
+        st_.new_entry = 0;
+        st_.lift_disabled = 1;
+        st_.entry_text.clear();
+        entry_negative_ = false;
+    }
+    st_.key_text = ctl("Command1", index).text;
+    if (st_.exponent_entry == 1) {
+        exponent_digit();
+        return;
+    }
+    const std::string before = st_.entry_text;
+    st_.entry_text += st_.key_text == "," ? "." : st_.key_text;
+    const std::optional<double> v = read_number(st_.entry_text);
+    if (!v) {
+        // Too many digits for a double: the entry ends and X keeps its last value.
+        st_.entry_text = before;
+        show_error(ErrorCode::Generic);
+        return;
+    }
+    st_.stack_x = entry_negative_ && *v != 0 ? -*v : *v;
+    st_.x_from_keyboard = 1;
+    show_entry();
+}
+
+double Form1::entry_value() const {
+    const double v = read_number(st_.entry_text).value_or(0);
+    return entry_negative_ && v != 0 ? -v : v;
+}
+
+void Form1::show_entry() {
+    const std::size_t point = st_.entry_text.find('.');
+    const std::string tail = point == std::string::npos ? "" : st_.entry_text.substr(point + 1);
+    const double x = st_.stack_x;
+    const auto scientific = [&] { return format(x, x > 0 ? kEntrySci : kEntrySciNonPositive); };
+    if (st_.sci_display == 1) {
+        set_text("visualizzatore", scientific());
+        return;
+    }
+    if (utf8_length(ctl("visualizzatore").text) > 23 || st_.entry_overflow == 1) {
+        set_text("visualizzatore", scientific());
+        st_.entry_overflow = 1;
+        return;
+    }
+    set_text("visualizzatore", typed_display(x, tail, s_.platform.number_format()));
+}
+
+void Form1::exponent_digit() {
+    st_.entry_exponent =
+        exponent_from_label(append_exponent_digit(ctl("esponente").text, st_.key_text));
+    if (apply_exponent()) show_exponent(0);
+}
+
+bool Form1::apply_exponent() {
+    // In long double so that a small mantissa with a large exponent (or zero
+    // with any exponent) is not taken for an overflow.
+    const long double wide = static_cast<long double>(st_.entry_mantissa) *
+                             std::pow(10.0L, static_cast<long double>(st_.entry_exponent));
+    const double x = st_.entry_mantissa == 0 ? 0.0 : static_cast<double>(wide);
+    if (!std::isfinite(x)) {
+        show_error(ErrorCode::Generic);
+        return false;
+    }
+    st_.stack_x = x;
+    st_.x_from_keyboard = 1;
+    return true;
+}
+
+void Form1::show_exponent(int min_digits) {
+    set_text("esponente", exponent_label(st_.entry_exponent, min_digits));
+}
+
+void Form1::CancUno_click() {
+    focus_entra();
+    calendar_prologue();
+    key_sound();
+    if (in_calendar_mode()) {
+        calendar_backspace();
+        return;
+    }
+    if (st_.new_entry == 1) return;
+    if (st_.exponent_entry == 1) {
+        std::string text = ctl("esponente").text;
+        if (!text.empty()) text.pop_back();
+        st_.entry_exponent = exponent_from_label(text);
+        if (apply_exponent()) {
+            show_exponent(2);
+            st_.lift_disabled = 1;
+        }
+        return;
+    }
+    if (!st_.entry_text.empty()) st_.entry_text.pop_back();
+    st_.stack_x = entry_value();
+    st_.lift_disabled = 1;
+    show_entry();
+}
+
+void Form1::chx_click() {
+    focus_entra();
+    calendar_prologue();
+    key_sound();
+    if (in_calendar_mode()) {
+        calendar_change_sign();
+        return;
+    }
+    if (st_.entry_state != EntryState::Plain && st_.entry_state != EntryState::ScientificIdle)
+        return;
+    st_.x_from_keyboard = 1;
+    if (st_.exponent_entry == 1) {
+        st_.entry_exponent = -st_.entry_exponent;
+        if (!apply_exponent()) return;
+        show_exponent(2);
+    } else {
+        st_.stack_x = -st_.stack_x;
+        if (st_.new_entry == 0) entry_negative_ = !entry_negative_;
+    }
+    st_.lift_disabled = 1;
+    format_x();
+}
+
+void Form1::esp_click() {
+    focus_entra();
+    calendar_prologue();
+    key_sound();
+    if (st_.exponent_entry == 0) {
+        start_exponent_entry();
+    } else {
+        end_exponent_entry();
+    }
+}
+
+void Form1::start_exponent_entry() {
+    st_.exponent_entry = 1;
+    ctl("esp").text = "nor";
+    st_.exponent_used = 1;
+    st_.new_entry = 0;
+    st_.entry_mantissa = st_.stack_x;
+    set_text("mantissa", format(st_.stack_x, kMantissa));
+    st_.entry_exponent = 0;
+    set_text("esponente", "000");
+    st_.entry_text.clear();
+    entry_negative_ = false;
+    ctl("visualizzatore").visible = false;
+    ctl("mantissa").visible = true;
+    ctl("indicatore").visible = true;
+    ctl("esponente").visible = true;
+}
+
+void Form1::end_exponent_entry() {
+    st_.exponent_entry = 0;
+    ctl("esp").text = "esp";
+    st_.lift_disabled = 1;
+    st_.new_entry = 0;
+    st_.entry_text.clear();
+    // X is shown as if it had been typed, so that its decimals stay visible.
+    const double x = st_.stack_x;
+    const std::string plain = number_to_text(x);
+    const std::size_t point = plain.find('.');
+    std::string shown;
+    if (st_.sci_display == 1 || st_.entry_overflow == 1 || plain.find('E') != std::string::npos) {
+        shown = format(x, x > 0 ? kEntrySci : kEntrySciNonPositive);
+    } else {
+        shown = typed_display(x, point == std::string::npos ? "" : plain.substr(point + 1),
+                              s_.platform.number_format());
+    }
+    set_text("visualizzatore", shown);
+    for (const char* label : {"finestra1", "mantissa", "indicatore", "esponente"})
+        ctl(label).visible = false;
+    ctl("visualizzatore").visible = true;
+}
+
+void Form1::end_exponent_display() {
+    st_.entry_mantissa = 0;
+    st_.entry_exponent = 0;
+    // Most keys find the labels already put away.
+    if (st_.exponent_entry == 0 && !mantissa_->visible && mantissa_->text.empty() &&
+        esponente_->text.empty())
+        return;
+    set_text("esponente", "");
+    set_text("mantissa", "");
+    st_.exponent_entry = 0;
+    ctl("esp").text = "esp";
+    mantissa_->visible = false;
+    ctl("indicatore").visible = false;
+    esponente_->visible = false;
+    ctl("visualizzatore").visible = true;
+}
+
+}  // namespace vexio

@@ -1,0 +1,53 @@
+// Keyboard control: ENT keeps the focus and turns characters and function
+// keys into clicks of the window's keys.
+#include "main_window/form1.h"
+#include "main_window/keyboard_map.h"
+
+namespace vexio {
+
+namespace {
+
+constexpr const char* kKeyboardCard = "Form32";
+// Client heights of the keyboard card: folded to its top keys, or whole.
+constexpr int kCardFolded = 295;
+constexpr int kCardWhole = 6480;
+
+}  // namespace
+
+void Form1::entra_key_press(char32_t& ch) {
+    const CharKey* k = key_for(ch, st_, s_.desktop.loaded(kKeyboardCard) != nullptr);
+    if (!k) return;
+    if (k->control.empty()) {
+        toggle_keyboard_card_height();
+    } else if (find(k->control, k->index)) {
+        click(k->control, k->index);
+    }
+}
+
+void Form1::entra_key_down(int& code) {
+    if (code == keys::F1) {
+        s_.platform.open_help(help_file);
+        return;
+    }
+    for (const CodeKey& k : code_keys()) {
+        if (k.code != code) continue;
+        focus_entra();
+        click(k.control);
+        return;
+    }
+}
+
+void Form1::piccolo_click() {
+    key_sound();
+    height = height == kCompactHeight ? kFullHeight : kCompactHeight;
+    focus_entra();
+}
+
+void Form1::toggle_keyboard_card_height() {
+    Form* card = s_.desktop.loaded(kKeyboardCard);
+    if (!card) return;
+    key_sound();
+    card->height = card->height == kCardFolded ? kCardWhole : kCardFolded;
+}
+
+}  // namespace vexio

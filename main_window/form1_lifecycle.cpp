@@ -1,0 +1,101 @@
+// Loading, activation and closing of the main window.
+#include <array>
+#include <cmath>
+
+#include "main_window/form1.h"
+
+namespace vexio {
+
+namespace {
+
+// The windows "OFF" closes after the main window, in this order.
+constexpr std::array<const char*, 5> kCompanions{"Form2", "Form3", "Form18", "Form28", "Form29"};
+
+}  // namespace
+
+void Form1::load() {
+    st_.angle_factor = 4 * std::atan(1.0) / 180;
+    st_.scientific_layout = 1;
+    display_restore = 0;
+    if (st_.save_on_exit != 0) {
+        display_restore = 1;
+        restore_snapshot();
+        ctl("slv").visible = true;
+    }
+    if (st_.always_on_top == -1) {
+        menu("piano").checked = true;
+        topmost = true;
+    }
+    caption.clear();
+    apply_language();
+    const bool usa = st_.usa_dates == 1;
+    menu("usa").checked = usa;
+    menu("eur").checked = !usa;
+    ctl("indica").text = usa ? "U" : "E";
+    ctl("Command1", 10).text = usa ? "." : ",";
+    menu("uscita").checked = st_.save_on_exit != 0;
+    apply_colour();
+    menu("suo1").checked = st_.sound_mode == SoundMode::OwnFiles;
+    menu("suo").checked = st_.sound_mode == SoundMode::SystemBeep;
+    menu("suo2").checked = st_.sound_mode == SoundMode::None;
+}
+
+void Form1::activate() {
+    if (st_.entry_state == EntryState::CalendarIdle) return;
+    st_.entry_state = EntryState::ScientificIdle;
+    st_.scientific_layout = 1;
+    focus_entra();
+}
+
+void Form1::entra_got_focus() {
+    // The conversion window has just written X: show it, then hand the focus back.
+    if (st_.measures_window_state != MeasuresWindowState::XWritten) return;
+    format_x();
+    st_.measures_window_state = MeasuresWindowState::Open;
+    if (Form* measures = s_.desktop.loaded("Form28"); measures && s_.desktop.is_shown(*measures))
+        s_.desktop.activate(*measures);
+}
+
+void Form1::unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    write_colour_setting();
+    if (st_.save_on_exit != 0) write_exit_snapshot();
+    // Nothing is left without its main window: the companions close too.
+    Desktop& desktop = s_.desktop;
+    for (const char* name : kCompanions) {
+        if (Form* f = desktop.loaded(name)) desktop.unload(*f);
+    }
+    while (true) {
+        Form* other = nullptr;
+        for (Form* f : desktop.loaded_forms()) {
+            if (f != this) {
+                other = f;
+                break;
+            }
+        }
+        if (!other) break;
+        desktop.unload(*other);
+    }
+}
+
+void Form1::off_click() {
+    // This window is destroyed while the program closes: only the session is used.
+    Session& s = s_;
+    play_key_sound(s);
+    close_program(s);
+}
+
+void Form1::fine_click() {
+    play_key_sound(s_);
+    off_click();
+}
+
+void close_program(Session& s) {
+    if (Form* main = s.desktop.loaded("form1")) s.desktop.unload(*main);
+    for (const char* name : kCompanions) {
+        if (Form* f = s.desktop.loaded(name)) s.desktop.unload(*f);
+    }
+}
+
+}  // namespace vexio

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "core/calc_state.h"
+
+namespace vexio {
+
+// When a character of the main window's keyboard map acts.
+enum class KeyCondition {
+    Always,
+    CalendarIdle,      // entry_state 10
+    FunctionStates,    // entry_state 0 to 6
+    ScientificIdle,    // entry_state 11
+    NotItalian,        // language other than "it"
+    KeyboardCardOpen,  // the keyboard commands window is open
+};
+
+// One character and the key of the main window it presses. An empty control
+// name stands for the keyboard card's height toggle.
+struct CharKey {
+    char32_t character;
+    std::string_view control;
+    int index;
+    KeyCondition condition;
+};
+
+// The character map of the ENT key, case-sensitive; digits come first.
+std::span<const CharKey> char_keys();
+
+// Whether a row's condition holds.
+bool condition_holds(KeyCondition c, const CalcState& s, bool keyboard_card_open);
+
+// The row a typed character acts by, or nothing when it is ignored.
+const CharKey* key_for(char32_t character, const CalcState& s, bool keyboard_card_open);
+
+// A key going down on ENT and the key it presses.
+struct CodeKey {
+    int code;
+    std::string_view control;
+};
+std::span<const CodeKey> code_keys();
+
+}  // namespace vexio

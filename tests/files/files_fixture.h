@@ -1,0 +1,138 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/file_windows.h"
+#include "platform/platform.h"
+#include "platform/session.h"
+
+namespace vexio::testing {
+
+namespace fs = std::filesystem;
+
+// The outside world in memory: sounds and message boxes are logged, Yes/No
+// boxes take queued answers (No without one), the clipboard is a string.
+class FakePlatform : public Platform {
+  public:
+    struct Message {
+        std::string text;
+        bool question = false;
+    };
+
+    std::string data_directory() override { return "/data"; }
+    void play_sound(const std::string& path) override {
+        sounds.push_back(fs::path(path).filename().string());
+    }
+    void beep() override { sounds.push_back("beep"); }
+    void clipboard_clear() override { clipboard.reset(); }
+    void clipboard_set_text(const std::string& text) override { clipboard = text; }
+    std::optional<std::string> clipboard_text() override { return clipboard; }
+    void open_help(const std::string&) override {}
+    void message_box(const std::string& text, const std::string&) override {
+        messages.push_back({text, false});
+    }
+    bool ask_yes_no(const std::string& text, const std::string&) override {
+        messages.push_back({text, true});
+        if (answers.empty()) return false;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
+    NumberFormat number_format() override { return {}; }
+    CivilDate today() override { return {}; }
+    int seconds_since_midnight() override { return 0; }
+    std::string weekday_name(const CivilDate&) override { return {}; }
+    std::string long_date(const CivilDate&) override { return {}; }
+
+    std::vector<std::string> sounds;
+    std::vector<Message> messages;
+    std::deque<bool> answers;
+    std::optional<std::string> clipboard;
+};
+
+// Stands in for the main window, with the always-on-top menu item.
+class StubMain : public Form {
+  public:
+    StubMain() : Form("form1") {
+        menus().push_back({.name = "piano", .caption = "Sempre in &primo piano"});
+    }
+};
+
+// A session with the file windows registered, a shown stub main window, and
+// the process working in a fresh temporary directory (where the dialogs start).
+class FilesFixture : public ::testing::Test {
+  protected:
+    FilesFixture() {
+        s.state.language = "it";
+        s.state.sound_mode = SoundMode::OwnFiles;
+        s.desktop.register_form("form1", [] { return std::make_unique<StubMain>(); });
+        register_file_windows(s);
+        s.restore_windows = [this] { ++restores; };
+        main = &s.desktop.form("form1");
+        main->left = 300;
+        main->top = 450;
+        s.desktop.show(*main);
+    }
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name) {
+            if (c == '/') c = '_';
+        }
+        dir =
+            fs::temp_directory_path() / ("vexio-files-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        dir = fs::canonical(dir);
+        old_cwd = fs::current_path();
+        fs::current_path(dir);
+    }
+
+    void TearDown() override {
+        fs::current_path(old_cwd);
+        fs::remove_all(dir);
+    }
+
+    // The form when it is loaded and shown.
+    Form* shown(const std::string& name) {
+        Form* f = s.desktop.loaded(name);
+        return f && s.desktop.is_shown(*f) ? f : nullptr;
+    }
+
+    // Picks the entry with this text in a list, as the user's click does.
+    static void pick(Form& f, const std::string& list, const std::string& entry) {
+        const auto& items = f.ctl(list).items;
+        const auto it = std::find(items.begin(), items.end(), entry);
+        ASSERT_NE(it, items.end()) << entry << " is not in " << list;
+        f.pick(list, -1, static_cast<int>(it - items.begin()));
+    }
+
+    static std::string read_file(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static void write_file(const fs::path& p, const std::string& bytes) {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+
+    FakePlatform platform;
+    Session s{platform};
+    Form* main = nullptr;
+    int restores = 0;
+    fs::path dir;
+    fs::path old_cwd;
+};
+
+}  // namespace vexio::testing

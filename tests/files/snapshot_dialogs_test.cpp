@@ -1,0 +1,286 @@
+#include "files/snapshot_dialogs.h"
+
+#include "core/snapshot_file.h"
+#include "files/file_dialog.h"
+#include "files_fixture.h"
+
+namespace vexio::testing {
+namespace {
+
+class SnapshotDialogs : public FilesFixture {
+  protected:
+    // Opens the save dialog in `where`, types a name and presses "SALVA".
+    void save_as(const std::string& name, const fs::path& where) {
+        open_save_dialog(s);
+        Form* d = shown("Form6");
+        ASSERT_TRUE(d);
+        d->user_text("Dir1", -1, where.string());
+        d->user_text("Text1", -1, name);
+        d->click("salva");
+    }
+
+    // Opens the load dialog in `where`, clicks the file and presses "CARICA".
+    void load_from(const std::string& file, const fs::path& where) {
+        open_load_dialog(s);
+        Form* d = shown("Form5");
+        ASSERT_TRUE(d);
+        d->user_text("Directory", -1, where.string());
+        pick(*d, "File", file);
+        d->click("carica");
+    }
+};
+
+TEST_F(SnapshotDialogs, SaveAndLoadBringBackTheStateButNotTheHiddenLevels) {
+    s.state.stack_x = 3, s.state.stack_y = -1.5, s.state.memory[8] = 42;
+    s.state.usa_dates = 1, s.state.ca_value = 7;
+    s.state.display_texts[1] = "1.5", s.state.display_texts[2] = "03";
+    s.state.stack_r = 9, s.state.stack_s = 8, s.state.stack_u = 7, s.state.stack_v = 6;
+    s.state.colour = 2, s.state.complex_memory[1] = {5, 30};
+    const CalcState saved = s.state;
+
+    save_as("conto di città", dir);
+    EXPECT_FALSE(s.desktop.loaded("Form6")) << "the dialog closes after a save";
+    ASSERT_TRUE(fs::exists(dir / "conto di città.95d"));
+    EXPECT_TRUE(platform.messages.empty()) << "a new name asks nothing";
+
+    s.state = CalcState{};
+    s.state.language = "it";
+    s.state.stack_r = 1, s.state.stack_s = 2, s.state.stack_u = 3, s.state.stack_v = 4;
+    s.state.colour = 5, s.state.complex_memory[1] = {-1, 90};
+    const CalcState before_load = s.state;
+    load_from("conto di città.95d", dir);
+
+    EXPECT_FALSE(s.desktop.loaded("Form5"));
+    EXPECT_EQ(restores, 1);
+    EXPECT_EQ(s.state.stack_x, 3);
+    EXPECT_EQ(s.state.stack_y, -1.5);
+    EXPECT_EQ(s.state.memory[8], 42);
+    EXPECT_EQ(s.state.usa_dates, 1);
+    EXPECT_EQ(s.state.ca_value, 7);
+    EXPECT_EQ(s.state.display_texts[1], saved.display_texts[1]);
+    EXPECT_EQ(s.state.display_texts[2], saved.display_texts[2]);
+    EXPECT_EQ(s.state.stack_r, before_load.stack_r);
+    EXPECT_EQ(s.state.stack_s, before_load.stack_s);
+    EXPECT_EQ(s.state.stack_u, before_load.stack_u);
+    EXPECT_EQ(s.state.stack_v, before_load.stack_v);
+    EXPECT_EQ(s.state.colour, before_load.colour);
+    EXPECT_EQ(s.state.complex_memory, before_load.complex_memory);
+}
+
+TEST_F(SnapshotDialogs, OverwritingAsksAndNoKeepsTheOldFile) {
+    s.state.stack_x = 1;
+    save_as("conto", dir);
+    const std::string old_bytes = read_file(dir / "conto.95d");
+
+    s.state.stack_x = 2;
+    save_as("conto", dir);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].question);
+    EXPECT_EQ(platform.messages[0].text, "Il file esiste.\nVuoi sovrascriverlo?");
+    EXPECT_EQ(read_file(dir / "conto.95d"), old_bytes);
+    EXPECT_TRUE(shown("Form6")) << "No leaves the dialog open";
+
+    platform.answers.push_back(true);
+    shown("Form6")->click("salva");
+    EXPECT_FALSE(s.desktop.loaded("Form6"));
+    EXPECT_EQ(load_snapshot(dir / "conto.95d", CalcState{}, SnapshotKind::User).state.stack_x, 2);
+}
+
+TEST_F(SnapshotDialogs, ANameTypedAfterClickingAFileGoesIntoThatFilesDirectory) {
+    fs::create_directories(dir / "dati");
+    write_file(dir / "dati" / "vecchio.95d", "");
+    open_save_dialog(s);
+    Form& d = *shown("Form6");
+    d.user_text("Dir1", -1, (dir / "dati").string());
+    pick(d, "File1", "vecchio.95d");
+    EXPECT_EQ(d.ctl("Text1").text, "vecchio.95d");
+    EXPECT_EQ(d.ctl("Label1").text, (dir / "dati").string() + "/");
+    d.user_text("Text1", -1, "conto");
+    d.click("salva");
+    EXPECT_TRUE(fs::exists(dir / "dati" / "conto.95d"));
+}
+
+TEST_F(SnapshotDialogs, AnAbsoluteNameIsTakenAsItIs) {
+    fs::create_directories(dir / "altrove");
+    open_save_dialog(s);
+    Form& d = *shown("Form6");
+    d.user_text("Text1", -1, (dir / "altrove" / "x").string());
+    d.click("salva");
+    EXPECT_TRUE(fs::exists(dir / "altrove" / "x.95d"));
+}
+
+class EmptyName : public SnapshotDialogs, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EmptyName, IsRefusedWithForm4AndNothingWritten) {
+    save_as(GetParam(), dir);
+    Form* box = shown("Form4");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(s.desktop.modal(), box);
+    EXPECT_EQ(box->caption, "Errore");
+    EXPECT_EQ(box->ctl("Label1").text, "Manca il nome del file!");
+    EXPECT_TRUE(box->topmost);
+    EXPECT_EQ(platform.sounds.back(), "hai.wav");
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    box->click("Command1");
+    EXPECT_FALSE(s.desktop.loaded("Form4"));
+    EXPECT_EQ(s.desktop.active(), shown("Form6")) << "the dialog stays open and active";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, EmptyName, ::testing::Values("", "   ", "dati/"));
+
+TEST_F(SnapshotDialogs, ACorruptFileShowsForm10AndChangesNothing) {
+    // A text record whose length does not fit its record.
+    std::string bytes(25 * 6, '\0');
+    bytes[25 * 5] = 100;
+    write_file(dir / "rotto.95d", bytes);
+    s.state.stack_x = 12, s.state.entry_text = "12";
+    const CalcState before = s.state;
+
+    load_from("rotto.95d", dir);
+    Form* box = shown("Form10");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->ctl("Label1").text, "Impossibile aprire il File !");
+    EXPECT_EQ(s.state, before);
+    EXPECT_TRUE(s.desktop.loaded("Form5")) << "the dialog stays open";
+    EXPECT_EQ(restores, 0);
+
+    platform.sounds.clear();
+    box->click("Command1");
+    EXPECT_TRUE(platform.sounds.empty()) << "Form10's key is silent";
+    shown("Form5")->click("annulla");
+    EXPECT_EQ(s.state, before);
+    EXPECT_EQ(restores, 1) << "closing the dialog restores the windows whatever happened";
+}
+
+TEST_F(SnapshotDialogs, LoadingWithoutAFileClickedShowsForm9) {
+    open_load_dialog(s);
+    shown("Form5")->click("carica");
+    Form* box = shown("Form9");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->ctl("Label1").text, "Nome di file errato o mancante!");
+    platform.sounds.clear();
+    box->click("Command1");
+    EXPECT_EQ(platform.sounds, std::vector<std::string>{"tasto.wav"});
+}
+
+TEST_F(SnapshotDialogs, ListsShowTheCurrentDirectoryFilteredByThePattern) {
+    fs::create_directories(dir / "sub");
+    for (const char* f : {"b.95d", "a.95d", "c.txt"})
+        write_file(dir / f, "");
+    open_load_dialog(s);
+    Form& d = *shown("Form5");
+    EXPECT_EQ(d.ctl("Directory").text, dir.string());
+    EXPECT_EQ(d.ctl("Directory").items, (std::vector<std::string>{"..", "sub"}));
+    EXPECT_EQ(d.ctl("File").items, (std::vector<std::string>{"a.95d", "b.95d"}));
+
+    pick(d, "Directory", "sub");
+    d.dbl_click("Directory");
+    EXPECT_EQ(d.ctl("File").text, (dir / "sub").string());
+    EXPECT_TRUE(d.ctl("File").items.empty());
+    pick(d, "Directory", "..");
+    d.dbl_click("Directory");
+    EXPECT_EQ(d.ctl("File").items.size(), 2u);
+}
+
+TEST_F(SnapshotDialogs, AnUnreadableDriveKeepsTheListsAndAsksForADiskette) {
+    open_load_dialog(s);
+    Form& d = *shown("Form5");
+    const Control lists_before = d.ctl("File");
+    const std::string drive_before = d.ctl("Drive").text;
+    d.user_text("Drive", -1, (dir / "no-such-drive").string());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Inserire dischetto nel floppy");
+    EXPECT_EQ(d.ctl("Drive").text, drive_before);
+    EXPECT_EQ(d.ctl("File").text, lists_before.text);
+    EXPECT_EQ(d.ctl("File").items, lists_before.items);
+}
+
+TEST_F(SnapshotDialogs, TheMainWindowLeavesTheTopmostBandWhileADialogIsOpen) {
+    s.state.always_on_top = -1;
+    main->topmost = true;
+    open_save_dialog(s);
+    EXPECT_FALSE(main->topmost);
+    shown("Form6")->click("annulla");
+    EXPECT_TRUE(main->topmost);
+}
+
+TEST_F(SnapshotDialogs, AfterLoadingTheTopmostBandFollowsTheFile) {
+    s.state.always_on_top = 0;
+    save_as("piatto", dir);
+    s.state.always_on_top = -1;
+    main->topmost = true;
+    main->menu("piano").checked = true;
+
+    load_from("piatto.95d", dir);
+    EXPECT_EQ(s.state.always_on_top, 0);
+    EXPECT_FALSE(main->topmost);
+    EXPECT_FALSE(main->menu("piano").checked);
+}
+
+struct CaptionCase {
+    const char* language;
+    const char* save_title;
+    const char* save_key;
+    const char* load_title;
+    const char* cancel;
+};
+
+class DialogCaptions : public SnapshotDialogs, public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(DialogCaptions, FollowTheLanguage) {
+    const CaptionCase& c = GetParam();
+    s.state.language = c.language;
+    open_save_dialog(s);
+    Form& save = *shown("Form6");
+    EXPECT_EQ(save.caption, c.save_title);
+    EXPECT_EQ(save.ctl("salva").text, c.save_key);
+    EXPECT_EQ(save.ctl("annulla").text, c.cancel);
+    save.click("annulla");
+    open_load_dialog(s);
+    EXPECT_EQ(shown("Form5")->caption, c.load_title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogCaptions,
+                         ::testing::Values(CaptionCase{"it", "Salva un file", "SALVA",
+                                                       "Carica un file", "ANNULLA"},
+                                           CaptionCase{"en", "Save", "SAVE", "Load", "CANCEL"},
+                                           CaptionCase{"de", "Save", "SAVE", "Load", "CANCEL"}),
+                         [](const auto& row) { return std::string(row.param.language); });
+
+struct BoxCase {
+    const char* language;
+    const char* box;
+    const char* line;
+};
+
+class ErrorBoxTexts : public SnapshotDialogs, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(ErrorBoxTexts, Table) {
+    s.state.language = GetParam().language;
+    Form& box = s.desktop.form(GetParam().box);
+    EXPECT_EQ(box.ctl("Label1").text, GetParam().line);
+    EXPECT_EQ(box.ctl("Command1").text, "O.K.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ErrorBoxTexts,
+    ::testing::Values(BoxCase{"it", "Form4", "Manca il nome del file!"},
+                      BoxCase{"en", "Form4", "File name missing!"},
+                      BoxCase{"de", "Form4", "Es fehlt der Filename!"},
+                      BoxCase{"it", "Form9", "Nome di file errato o mancante!"},
+                      BoxCase{"en", "Form9", "File's name wrong or missing!"},
+                      BoxCase{"de", "Form9", "Der Filename ist falsch or es fehlt!"},
+                      BoxCase{"it", "Form10", "Impossibile aprire il File !"},
+                      BoxCase{"en", "Form10", "Impossibile aprire il File !"},
+                      BoxCase{"de", "Form10", "Impossibile aprire il File !"}),
+    [](const auto& row) { return std::string(row.param.language) + "_" + row.param.box; });
+
+TEST_F(SnapshotDialogs, FileErrorSoundFollowsTheSoundMode) {
+    s.state.sound_mode = SoundMode::None;
+    s.desktop.form("Form10");
+    EXPECT_TRUE(platform.sounds.empty());
+}
+
+}  // namespace
+}  // namespace vexio::testing

@@ -1,0 +1,114 @@
+#include "files/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace vexio {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+struct LinesCase {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+};
+
+class TextLines : public ::testing::TestWithParam<LinesCase> {};
+
+TEST_P(TextLines, Table) {
+    EXPECT_EQ(text_lines(GetParam().bytes), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextLines,
+    ::testing::Values(LinesCase{"empty_file_has_no_lines", "", {}},
+                      LinesCase{"line_feeds", "a\nb\n", {"a", "b"}},
+                      LinesCase{"carriage_return_line_feeds", "a\r\nb\r\n", {"a", "b"}},
+                      LinesCase{"last_line_without_end", "a\nb", {"a", "b"}},
+                      LinesCase{"empty_lines_kept", "\n\nx\n", {"", "", "x"}},
+                      LinesCase{"lone_carriage_return_is_text", "a\rb\n", {"a\rb"}},
+                      LinesCase{
+                          "byte_order_mark_dropped", "\xEF\xBB\xBFperch\xC3\xA9\n", {"perché"}},
+                      LinesCase{"utf8_kept", "citt\xC3\xA0, 3\t4\n", {"città, 3\t4"}},
+                      LinesCase{"windows_1252_read_as_such",
+                                "citt\xE0 \x80 5\r\nna\xEFve\r\n",
+                                {"città € 5", "naïve"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct Utf8Case {
+    const char* name;
+    std::string bytes;
+    bool valid;
+};
+
+class ValidUtf8 : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(ValidUtf8, Table) {
+    EXPECT_EQ(is_valid_utf8(GetParam().bytes), GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ValidUtf8,
+                         ::testing::Values(Utf8Case{"ascii", "abc", true},
+                                           Utf8Case{"two_bytes", "\xC3\xA0", true},
+                                           Utf8Case{"three_bytes", "\xE2\x82\xAC", true},
+                                           Utf8Case{"four_bytes", "\xF0\x9F\x98\x80", true},
+                                           Utf8Case{"lone_latin1_byte", "\xE0", false},
+                                           Utf8Case{"cut_sequence", "\xE2\x82", false},
+                                           Utf8Case{"overlong", "\xC0\xAF", false},
+                                           Utf8Case{"overlong_three", "\xE0\x80\xAF", false},
+                                           Utf8Case{"surrogate", "\xED\xA0\x80", false},
+                                           Utf8Case{"beyond_unicode", "\xF4\x90\x80\x80", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+class TextFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("vexio-text-files-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string bytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    fs::path dir_;
+};
+
+TEST_F(TextFiles, WritingUsesPlainLineEndsAndReadingGivesTheLinesBack) {
+    const fs::path f = dir_ / "n.txt";
+    ASSERT_TRUE(write_text_file(f, "uno, due\r\ntre\tè\n"));
+    EXPECT_EQ(bytes(f), "uno, due\ntre\t\xC3\xA8\n");
+    const TextRead read = read_text_lines(f);
+    EXPECT_TRUE(read.ok);
+    EXPECT_EQ(read.lines, (Lines{"uno, due", "tre\tè"}));
+}
+
+TEST_F(TextFiles, AFailedWriteKeepsTheOldFile) {
+    const fs::path f = dir_ / "n.txt";
+    ASSERT_TRUE(write_text_file(f, "old\n"));
+    // The new file is built beside the old one; a directory in its way stops it.
+    fs::create_directories(dir_ / "n.txt.new" / "x");
+    EXPECT_FALSE(write_text_file(f, "new\n"));
+    EXPECT_EQ(bytes(f), "old\n");
+}
+
+TEST_F(TextFiles, MissingFileOrDirectoryCannotBeRead) {
+    EXPECT_FALSE(read_text_lines(dir_ / "none.txt").ok);
+    const TextRead read = read_text_lines(dir_);
+    EXPECT_FALSE(read.ok);
+    EXPECT_TRUE(read.lines.empty());
+}
+
+}  // namespace
+}  // namespace vexio

@@ -1,0 +1,90 @@
+#include "main_fixture.h"
+
+namespace vexio::main_test {
+namespace {
+
+struct CopyRow {
+    const char* name;
+    const char* keys;
+    const char* text;
+};
+
+class CopyTest : public MainWindowTest, public ::testing::WithParamInterface<CopyRow> {};
+
+TEST_P(CopyTest, ClipboardText) {
+    platform.clipboard = "old";
+    press(GetParam().keys);
+    press("copia");
+    EXPECT_EQ(platform.clipboard, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CopyTest,
+                         ::testing::Values(CopyRow{"Half", ". 5", " .5"},
+                                           CopyRow{"Negative", "1 2 3 4 . 5 CaS", "-1234.5"},
+                                           CopyRow{"Zero", "Can", " 0"},
+                                           CopyRow{"LargeUsesExponent", "1 esp 2 0", " 1E+20"},
+                                           CopyRow{"SmallUsesExponent", ". 0 0 0 0 1", " 1E-05"},
+                                           CopyRow{"TenThousandthIsPlain", ". 0 0 0 1", " .0001"},
+                                           CopyRow{"FifteenDigits", "2 ENT 3 /",
+                                                   " .666666666666667"}),
+                         RowName());
+
+struct PasteRow {
+    const char* name;
+    const char* text;
+    double x;
+    const char* display;
+};
+
+class PasteTest : public MainWindowTest, public ::testing::WithParamInterface<PasteRow> {};
+
+TEST_P(PasteTest, XAndDisplay) {
+    press("9");
+    platform.clipboard = GetParam().text;
+    press("incolla");
+    EXPECT_DOUBLE_EQ(st().stack_x, GetParam().x);
+    EXPECT_DOUBLE_EQ(st().stack_y, 9);
+    EXPECT_EQ(display(), GetParam().display);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PasteTest,
+                         ::testing::Values(PasteRow{"PlainNumber", " 42", 42, "42.00"},
+                                           PasteRow{"CommaEndsTheNumber", "1,5", 1, "1.00"},
+                                           PasteRow{"NotANumber", "abc", 0, "0.00"},
+                                           PasteRow{"Exponent", "2.5E3", 2500, "2,500.00"},
+                                           PasteRow{"BlanksInside", "1 2", 12, "12.00"},
+                                           PasteRow{"Overflow", "1E999", 9, "Errore"}),
+                         RowName());
+
+TEST_F(MainWindowTest, PasteDisablesTheLift) {
+    press("5");
+    platform.clipboard = " 42";
+    press("incolla 7");
+    EXPECT_DOUBLE_EQ(st().stack_x, 7);
+    EXPECT_DOUBLE_EQ(st().stack_y, 5);
+}
+
+TEST_F(MainWindowTest, PasteOfNothingOnlyLifts) {
+    press("5");
+    platform.clipboard.reset();
+    press("incolla");
+    EXPECT_DOUBLE_EQ(st().stack_x, 5);
+    EXPECT_DOUBLE_EQ(st().stack_y, 5);
+    EXPECT_EQ(st().lift_disabled, 1);
+}
+
+TEST_F(MainWindowTest, CopyThenPasteRoundTrips) {
+    press("2 ENT 3 / copia incolla");
+    EXPECT_NEAR(st().stack_x, 2.0 / 3, 1e-15);
+    EXPECT_DOUBLE_EQ(st().stack_y, 2.0 / 3);
+}
+
+TEST_F(MainWindowTest, PasteDuringExponentEntryShowsTheNumber) {
+    platform.clipboard = "3";
+    press("5 esp 2 incolla");
+    EXPECT_TRUE(main->ctl("visualizzatore").visible);
+    EXPECT_EQ(display(), "3.00");
+}
+
+}  // namespace
+}  // namespace vexio::main_test
