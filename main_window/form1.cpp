@@ -59,6 +59,7 @@ void Form1::bind_handlers() {
     on("off").click = [this](int) { off_click(); };
     on_menu("fine", [this] { fine_click(); });
 
+    bind_function_handlers();
     bind_calendar_handlers();
 }
 

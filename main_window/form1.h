@@ -7,6 +7,7 @@
 #include "core/error_table.h"
 #include "core/number_pattern.h"
 #include "functions/calendar.h"
+#include "functions/scientific.h"
 #include "platform/form.h"
 #include "platform/session.h"
 
@@ -146,6 +147,36 @@ class Form1 : public Form {
     void date_fault();
     void write_today();
     void Timer1_timer();
+
+    // Scientific functions and angle units.
+  public:
+    // Sets up the normal key layout: function keys shown with their designed
+    // captions and sizes, calendar labels hidden, state 11, help by language.
+    void set_up_normal_layout();
+    // Switches the normal layout on from calendar mode or a restored state;
+    // the angle unit follows radians.
+    void normal_layout_on();
+    // The steps of a one-key function, done in the key's own order, and the
+    // row of such a key.
+    enum class FnStep { CancelPrefix, SaveLastX, Check, Store };
+    struct FnKey;
+
+  private:
+    void bind_function_handlers();
+    void run_function_key(const FnKey& key);
+    void potenza_click();
+    void epotenza_click();
+    void power_fault(const char* first_line, int number);
+    void cancel_prefix();
+    // A pending Mem or Ric sequence stops the first-bank keys; one started in
+    // calendar mode returns to it. True when the key must do nothing more.
+    bool sequence_guard();
+    void first_bank_key(FunctionResult (*f)(double, double));
+    void numero_periodi_click();
+    void valore_futuro_click();
+    void command2_click(int index);
+    // The angle factor and the unit key's caption from radians.
+    void apply_angle_unit();
 
     // Start-up and shutdown work kept by the settings and snapshot files.
     void apply_language();

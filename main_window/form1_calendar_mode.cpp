@@ -53,25 +53,6 @@ void Form1::bind_calendar_handlers() {
     on("finest_data").click = [this](int) { finest_data_click(); };
     on("punti").click = [this](int) { punti_click(); };
     on("Timer1").timer = [this](int) { Timer1_timer(); };
-    // TEMPORARY, for the lead to remove at merge: the sine key's own handler
-    // (with the functions) runs the pending-sequence guard and calls
-    // date_key() in calendar mode. This stand-in never replaces it.
-    ControlHandlers& sine = on("numero_periodi");
-    if (!sine.click) {
-        sine.click = [this](int) {
-            focus_entra();
-            key_sound();
-            const int e = static_cast<int>(st_.entry_state);
-            if (e >= 1 && e <= 6) {
-                if (st_.calendar_return == 1) {
-                    st_.entry_state = EntryState::CalendarIdle;
-                    st_.calendar_return = 0;
-                }
-                return;
-            }
-            if (in_calendar_mode()) date_key();
-        };
-    }
 }
 
 void Form1::finest_data_click() {

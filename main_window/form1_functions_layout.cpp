@@ -1,0 +1,62 @@
+// The normal key layout: the function keys as designed, the calendar's
+// labels put away.
+#include <array>
+
+#include "main_window/form1.h"
+
+namespace vexio {
+
+namespace {
+
+constexpr int kSecondBankKeys = 20;
+constexpr int kKeyWidth = 495;
+
+// Keys that calendar mode may have hidden. c.gra and c.rad are shown too, so
+// that a state restored from calendar mode never leaves them out.
+constexpr std::array kShownKeys{"interesse",     "valore_attuale", "movimenti_periodici",
+                                "valore_futuro", "inverso",        "diffperc",
+                                "percentuale",   "epotenza",       "logare",
+                                "triangoli",     "c_gra",          "c_rad"};
+
+}  // namespace
+
+void Form1::set_up_normal_layout() {
+    st_.entry_state = EntryState::ScientificIdle;
+    help_file = help_file_for(st_.language);
+    Control& sen = ctl("numero_periodi");
+    sen.text = "sen";
+    sen.width = kKeyWidth;
+    ctl("nom_giorno").visible = false;
+    ctl("punti").visible = false;
+    ctl("calend").visible = false;
+    ctl("Timer1").enabled = false;
+    for (const char* name : kShownKeys)
+        ctl(name).visible = true;
+    for (int i = 0; i < kSecondBankKeys; ++i)
+        ctl("command2", i).visible = true;
+    for (const char* name : {"potenza", "radice", "logar10"})
+        ctl(name).visible = true;
+    ctl("potenza").text = "&y^x";
+    ctl("potenza").width = kKeyWidth;
+    ctl("radice").text = "/¯&x";
+    ctl("radice").width = kKeyWidth;
+    ctl("logar10").text = "Lo&g";
+}
+
+void Form1::normal_layout_on() {
+    st_.calendar_mode = 0;
+    st_.calendar_return = 0;
+    st_.x_from_keyboard = 0;
+    st_.reserved_i3 = 0;
+    set_up_normal_layout();
+    st_.scientific_layout = 1;
+    st_.entry_state = EntryState::ScientificIdle;
+    ctl("numero_periodi").text = "sen";
+    ctl("interesse").text = "cos";
+    ctl("valore_attuale").text = "tan";
+    ctl("movimenti_periodici").text = "at";
+    ctl("complessi").visible = true;
+    apply_angle_unit();
+}
+
+}  // namespace vexio
