@@ -58,6 +58,8 @@ void Form1::bind_handlers() {
 
     on("off").click = [this](int) { off_click(); };
     on_menu("fine", [this] { fine_click(); });
+
+    bind_wiring_handlers();
 }
 
 std::optional<std::string> Form1::state_field(std::string_view field, int) const {
