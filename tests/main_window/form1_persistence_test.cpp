@@ -1,5 +1,6 @@
 // Settings and the exit snapshot across runs of the program, through the real
 // files in a data directory of the test's own.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -252,6 +253,42 @@ TEST_F(PersistenceTest, CancelledLoadDialogRestoresTheWindowsFromTheState) {
     EXPECT_EQ(dialog->name(), "Form5");
     dialog->click("annulla");
     EXPECT_TRUE(run->shown("Form2"));
+    EXPECT_EQ(run->s.state.entry_state, EntryState::ScientificIdle);
+    EXPECT_EQ(run->s.desktop.active(), run->main);
+}
+
+TEST_F(PersistenceTest, UserSnapshotRoundTripThroughTheKeys) {
+    auto run = start();
+    run->press("3 ENT 1 . 5 ENT dec 4");
+    run->s.state.stack_r = 9;
+    run->main->click("salva");
+    Form* save = run->s.desktop.modal();
+    ASSERT_NE(save, nullptr);
+    save->user_text("Dir1", -1, dir.str());
+    save->user_text("Text1", -1, "conto");
+    save->click("salva");
+    ASSERT_TRUE(fs::exists(dir.path() / "conto.95d"));
+    EXPECT_EQ(run->s.desktop.modal(), nullptr);
+
+    run->press("Can 7 ENT");
+    run->s.state.stack_r = 1;
+    run->main->key({.code = keys::F3});
+    Form* load = run->s.desktop.modal();
+    ASSERT_NE(load, nullptr);
+    load->user_text("Directory", -1, dir.str());
+    const auto& files = load->ctl("File").items;
+    const auto at = std::find(files.begin(), files.end(), "conto.95d");
+    ASSERT_NE(at, files.end());
+    load->pick("File", -1, static_cast<int>(at - files.begin()));
+    load->click("carica");
+
+    EXPECT_EQ(run->s.desktop.modal(), nullptr);
+    EXPECT_EQ(run->s.state.stack_x, 1.5);
+    EXPECT_EQ(run->s.state.stack_y, 1.5);
+    EXPECT_EQ(run->s.state.stack_z, 3);
+    EXPECT_EQ(run->s.state.decimals, 4);
+    EXPECT_EQ(run->s.state.stack_r, 1);  // the hidden levels stay
+    EXPECT_EQ(run->main->ctl("visualizzatore").text, "1.5000");
     EXPECT_EQ(run->s.state.entry_state, EntryState::ScientificIdle);
     EXPECT_EQ(run->s.desktop.active(), run->main);
 }
