@@ -13,8 +13,9 @@ namespace vexio {
 namespace {
 
 // Where the companion windows come back, relative to the main window's corner.
+// The notepad comes back where its key shows it, beside the key pad, not on it.
 constexpr int kRegistersLeft = 4460, kRegistersTop = 280;
-constexpr int kNotepadLeft = 3400, kNotepadTop = 4460;
+constexpr int kNotepadLeft = 4460, kNotepadTop = 3400;
 constexpr int kMemoriesLeft = 4460, kMemoriesTop = 2380;
 
 }  // namespace

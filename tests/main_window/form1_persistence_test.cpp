@@ -221,7 +221,7 @@ TEST_F(PersistenceTest, CompanionWindowsComeBackAtTheirPlaces) {
     };
     for (const Place& p :
          {Place{"Form2", 10 + 4460, 10 + 280}, Place{"Form18", 10 + 4460, 10 + 2380},
-          Place{"Form3", 10 + 3400, 10 + 4460}}) {
+          Place{"Form3", 10 + 4460, 10 + 3400}}) {
         ASSERT_TRUE(run->shown(p.name)) << p.name;
         const Form* f = run->s.desktop.loaded(p.name);
         EXPECT_EQ(f->left, p.left) << p.name;
