@@ -7,6 +7,7 @@ namespace vexio {
 struct NumberFormat {
     char32_t thousands = U',';
     char32_t decimal = U'.';
+    friend bool operator==(const NumberFormat&, const NumberFormat&) = default;
 };
 
 }  // namespace vexio

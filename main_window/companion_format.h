@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/calc_state.h"
@@ -13,5 +14,24 @@ namespace vexio {
 // format_text, which is returned.
 const std::string& format_companion_value(CalcState& s, double v, const FormatterMember& member,
                                           const NumberFormat& nf);
+
+// A row of a companion window that remembers its last text, so that a redraw
+// formats only the values that changed since (the windows are redrawn after
+// nearly every key of the main window).
+class FormattedCell {
+  public:
+    // As format_companion_value, reusing the last text when nothing it depends on changed.
+    const std::string& format(CalcState& s, double v, const FormatterMember& member,
+                              const NumberFormat& nf);
+
+  private:
+    bool valid_ = false;
+    std::uint64_t value_bits_ = 0;
+    std::int16_t decimals_ = 0;
+    std::int16_t sci_display_ = 0;
+    const FormatterMember* member_ = nullptr;
+    NumberFormat nf_;
+    std::string text_;
+};
 
 }  // namespace vexio

@@ -64,17 +64,18 @@ MemoriesWindow::MemoriesWindow(Session& s) : Form("Form18"), s_(s) {
              .visible = !ca,
              .back = kBlack,
              .fore = kWhite});
-        add({.name = "Label1",
-             .index = i,
-             .kind = ControlKind::Label,
-             .left = kValueLeft,
-             .top = row_top,
-             .width = kValueWidth,
-             .height = kRowHeight,
-             .visible = !ca,
-             .back = i < kRegisterRows ? kWhite : kLightGrey,
-             .fore = kBlack,
-             .alignment = Alignment::Right});
+        values_[static_cast<std::size_t>(i)] =
+            &add({.name = "Label1",
+                  .index = i,
+                  .kind = ControlKind::Label,
+                  .left = kValueLeft,
+                  .top = row_top,
+                  .width = kValueWidth,
+                  .height = kRowHeight,
+                  .visible = !ca,
+                  .back = i < kRegisterRows ? kWhite : kLightGrey,
+                  .fore = kBlack,
+                  .alignment = Alignment::Right});
     }
 }
 
@@ -82,18 +83,19 @@ void MemoriesWindow::draw_memories() {
     CalcState& st = s_.state;
     const NumberFormat nf = s_.platform.number_format();
     for (int d = 0; d < kRegisterRows; ++d) {
-        set_text("Label1", d,
-                 format_companion_value(st, st.memory[static_cast<std::size_t>(d) + 1],
-                                        kMemoriesFormatter, nf));
+        const auto row = static_cast<std::size_t>(d);
+        set_text(*values_[row], cells_[row].format(st, st.memory[row + 1], kMemoriesFormatter, nf));
     }
     for (std::size_t i = 0; i < kFinancial.size(); ++i) {
-        set_text("Label1", kRegisterRows + static_cast<int>(i),
-                 format_companion_value(st, st.*kFinancial[i], kMemoriesFormatter, nf));
+        const int row = kRegisterRows + static_cast<int>(i);
+        set_text(*values_[static_cast<std::size_t>(row)],
+                 cells_[static_cast<std::size_t>(row)].format(st, st.*kFinancial[i],
+                                                              kMemoriesFormatter, nf));
     }
     const bool ca = st.ca_shown == 1;
     height = ca ? kHeightWithCa : kHeight;
     if (ca)
-        set_text("Label1", kCaRow, format_companion_value(st, st.ca_value, kMemoriesFormatter, nf));
+        set_text(*values_[kCaRow], cells_[kCaRow].format(st, st.ca_value, kMemoriesFormatter, nf));
     ctl("Label1", kCaRow).visible = ca;
     ctl("Label2", kCaRow).visible = ca;
 }

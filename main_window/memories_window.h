@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "main_window/companion_format.h"
+
 #include "platform/form.h"
 #include "platform/session.h"
 
@@ -20,6 +24,8 @@ class MemoriesWindow : public Form {
 
   private:
     Session& s_;
+    std::array<Control*, 16> values_{};
+    std::array<FormattedCell, 16> cells_;
 };
 
 // The "mem" key's work after its prologue: hides the window when it is open,

@@ -84,15 +84,19 @@ RegistersWindow::RegistersWindow(Session& s) : Form("Form2"), s_(s) {
         s_.state.hidden_rows_shown = s_.state.hidden_rows_shown == 1 ? 0 : 1;
         draw_registers();
     };
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        labels_[i] = {&ctl(kRows[i].caption_label), &ctl(kRows[i].value_label)};
+    }
 }
 
 void RegistersWindow::draw_registers() {
     const bool hidden = s_.state.hidden_rows_shown == 1;
     const NumberFormat nf = s_.platform.number_format();
-    for (const Row& row : kRows) {
-        ctl(row.caption_label).text = hidden ? row.hidden_caption : row.normal_caption;
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        const Row& row = kRows[i];
+        labels_[i].caption->text = hidden ? row.hidden_caption : row.normal_caption;
         const double v = s_.state.*(hidden ? row.hidden : row.normal);
-        set_text(row.value_label, format_companion_value(s_.state, v, kRegisterFormatter, nf));
+        set_text(*labels_[i].value, cells_[i].format(s_.state, v, kRegisterFormatter, nf));
     }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "main_window/companion_format.h"
+
 #include "platform/form.h"
 #include "platform/session.h"
 
@@ -19,6 +23,12 @@ class RegistersWindow : public Form {
 
   private:
     Session& s_;
+    struct RowLabels {
+        Control* caption;
+        Control* value;
+    };
+    std::array<RowLabels, 5> labels_{};
+    std::array<FormattedCell, 5> cells_;
 };
 
 // The "reg" key's work after its prologue: hides the window when it is open,

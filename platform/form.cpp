@@ -9,6 +9,8 @@ namespace vexio {
 
 namespace {
 
+constexpr std::size_t kNoControl = static_cast<std::size_t>(-1);
+
 std::string key_of(std::string_view name, int index) {
     std::string k(name);
     if (index >= 0) {
@@ -61,16 +63,22 @@ Form::Form(std::string name) : name_(std::move(name)) {}
 Form::~Form() = default;
 
 Control& Form::add(Control c) {
-    std::string k = key_of(c.name, c.index);
-    if (control_index_.contains(k)) throw std::logic_error("duplicate control " + k);
-    control_index_.emplace(std::move(k), controls_.size());
+    if (find(c.name, c.index))
+        throw std::logic_error("duplicate control " + key_of(c.name, c.index));
+    std::vector<std::size_t>& slots = control_index_[c.name];
+    const auto slot = static_cast<std::size_t>(c.index + 1);
+    if (slots.size() <= slot) slots.resize(slot + 1, kNoControl);
+    slots[slot] = controls_.size();
     controls_.push_back(std::move(c));
     return controls_.back();
 }
 
 Control* Form::find(std::string_view control_name, int index) {
-    auto it = control_index_.find(key_of(control_name, index));
-    return it == control_index_.end() ? nullptr : &controls_[it->second];
+    auto it = control_index_.find(control_name);
+    if (it == control_index_.end() || index < -1) return nullptr;
+    const auto slot = static_cast<std::size_t>(index + 1);
+    if (slot >= it->second.size() || it->second[slot] == kNoControl) return nullptr;
+    return &controls_[it->second[slot]];
 }
 
 Control& Form::ctl(std::string_view control_name, int index) {
@@ -82,7 +90,9 @@ const Control& Form::ctl(std::string_view control_name, int index) const {
     return const_cast<Form*>(this)->ctl(control_name, index);
 }
 
-MenuItem* Form::find_menu(std::string_view item_name) { return find_in(menus_, item_name); }
+MenuItem* Form::find_menu(std::string_view item_name) {
+    return find_in(menus_, item_name);
+}
 
 MenuItem& Form::menu(std::string_view item_name) {
     if (MenuItem* m = find_menu(item_name)) return *m;
@@ -90,6 +100,8 @@ MenuItem& Form::menu(std::string_view item_name) {
 }
 
 ControlHandlers& Form::on(std::string_view control_name) {
+    auto it = handlers_.find(control_name);
+    if (it != handlers_.end()) return it->second;
     return handlers_[std::string(control_name)];
 }
 
@@ -98,15 +110,18 @@ void Form::on_menu(std::string_view item_name, std::function<void()> handler) {
 }
 
 ControlHandlers* Form::handlers(std::string_view control_name) {
-    auto it = handlers_.find(std::string(control_name));
+    auto it = handlers_.find(control_name);
     return it == handlers_.end() ? nullptr : &it->second;
 }
 
 void Form::set_text(std::string_view control_name, int index, std::string text) {
-    Control& c = ctl(control_name, index);
+    set_text(ctl(control_name, index), std::move(text));
+}
+
+void Form::set_text(Control& c, std::string text) {
     if (c.text == text) return;
     c.text = std::move(text);
-    if (ControlHandlers* h = handlers(control_name); h && h->change) h->change(index);
+    if (ControlHandlers* h = handlers(c.name); h && h->change) h->change(c.index);
 }
 
 void Form::set_focus(std::string_view control_name, int index) {
@@ -221,12 +236,12 @@ void Form::pick(std::string_view control_name, int index, int item) {
 void Form::menu_click(std::string_view item_name) {
     MenuItem& m = menu(item_name);
     if (!m.enabled) return;
-    auto it = menu_handlers_.find(std::string(item_name));
+    auto it = menu_handlers_.find(item_name);
     if (it != menu_handlers_.end() && it->second) it->second();
 }
 
 bool Form::has_menu_handler(std::string_view item_name) const {
-    auto it = menu_handlers_.find(std::string(item_name));
+    auto it = menu_handlers_.find(item_name);
     return it != menu_handlers_.end() && static_cast<bool>(it->second);
 }
 

@@ -48,7 +48,7 @@ struct ControlHandlers {
     std::function<void(int)> mouse_down;
     std::function<void(int, char32_t&)> key_press;  // set the character to 0 to swallow it
     std::function<void(int, int& code)> key_down;   // set the code to 0 to swallow it
-    std::function<void(int)> change;                 // text changed, by the user or the program
+    std::function<void(int)> change;                // text changed, by the user or the program
     std::function<void(int)> got_focus;
     std::function<void(int)> lost_focus;
     std::function<void(int)> timer;
@@ -58,7 +58,7 @@ struct ControlHandlers {
 // per control event. The Qt host and vexio-script both drive windows only
 // through the public event entry points below.
 class Form {
-public:
+  public:
     explicit Form(std::string name);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -94,6 +94,8 @@ public:
     void set_text(std::string_view control_name, std::string text) {
         set_text(control_name, -1, std::move(text));
     }
+    // The same for a control of this window already in hand.
+    void set_text(Control& c, std::string text);
 
     // Keyboard focus inside this window; runs lost and got focus handlers when it moves.
     void set_focus(std::string_view control_name, int index = -1);
@@ -142,21 +144,32 @@ public:
         return std::nullopt;
     }
 
-protected:
+  protected:
     ControlHandlers& on(std::string_view control_name);
     void on_menu(std::string_view item_name, std::function<void()> handler);
 
-private:
+  private:
     friend class Desktop;
     ControlHandlers* handlers(std::string_view control_name);
     bool press_mnemonic(char32_t letter);
 
     std::string name_;
     std::deque<Control> controls_;
-    std::unordered_map<std::string, std::size_t> control_index_;
+    // Name lookups take a string_view without building a string: they run on
+    // every key press, several times over.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    template <class T>
+    using NameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+    // Positions in controls_ by name, then by array index + 1 (slot 0 for a lone control).
+    NameMap<std::vector<std::size_t>> control_index_;
     std::vector<MenuItem> menus_;
-    std::unordered_map<std::string, ControlHandlers> handlers_;
-    std::unordered_map<std::string, std::function<void()>> menu_handlers_;
+    NameMap<ControlHandlers> handlers_;
+    NameMap<std::function<void()>> menu_handlers_;
     std::string focus_name_;
     int focus_index_ = -1;
     Desktop* desktop_ = nullptr;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/form.h"
+
+namespace vexio {
+
+// Twips of the equation window as designed.
+namespace equation_layout {
+inline constexpr int left = 315;
+inline constexpr int top = 2055;
+inline constexpr int width = 4920;
+inline constexpr int full_height = 4965;
+inline constexpr int compact_height = 630;
+}  // namespace equation_layout
+
+// The coefficient boxes a to e and their paste keys.
+inline constexpr std::array<std::string_view, 5> coefficient_boxes{"Text1", "Text2", "Text3",
+                                                                   "Text4", "Text5"};
+inline constexpr std::array<std::string_view, 5> paste_keys{"incolla_a", "incolla_b", "incolla_c",
+                                                            "incolla_d", "incolla_e"};
+
+// The controls of the root rows x1 to x4.
+struct RootRow {
+    std::string_view label, text, copy_re, copy_im, mem;
+};
+inline constexpr std::array<RootRow, 4> root_rows{{
+    {"primo", "sol1", "copia1a", "copia1b", "mem1"},
+    {"secondo", "sol2", "copia2a", "copia2b", "mem2"},
+    {"terzo", "sol3", "copia3a", "copia3b", "mem3"},
+    {"quarto", "sol4", "copia4a", "copia4b", "mem4"},
+}};
+
+// The memory letters A to D.
+inline constexpr std::array<std::string_view, 4> memory_letters{"mem_a", "mem_b", "mem_c", "mem_d"};
+
+// Adds the window's controls and menus as designed, before any computation:
+// echo and root rows hidden except the "Mem" and "r" keys of row 1.
+void add_equation_controls(Form& f);
+void add_equation_menus(Form& f);
+
+}  // namespace vexio

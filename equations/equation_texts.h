@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/form.h"
+
+namespace vexio {
+
+// Sets the window title and the captions that follow the language ("it",
+// "de", "en"); any other code leaves them as they are.
+void apply_equation_texts(Form& f, std::string_view language);
+
+}  // namespace vexio

@@ -1,0 +1,238 @@
+#include "equations/equation_window.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "complex/entry_texts.h"
+#include "core/text_number.h"
+#include "equations/equation_echo.h"
+#include "equations/equation_layout.h"
+#include "equations/equation_texts.h"
+#include "equations/root_forms.h"
+#include "platform/preferences.h"
+
+namespace vexio {
+
+namespace {
+
+constexpr std::string_view form_name = "Form30";
+
+int code_points(std::string_view text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
+}
+
+std::string as_field(double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+}  // namespace
+
+void register_equation_window(Session& s) {
+    // The record outlives every opening of the window: the factory owns it.
+    auto record = std::make_shared<std::unique_ptr<EquationState>>();
+    s.desktop.register_form(std::string(form_name), [&s, record] {
+        if (!*record) *record = std::make_unique<EquationState>();
+        return std::make_unique<EquationWindow>(s, **record);
+    });
+}
+
+void open_equation_window(Session& s) {
+    s.desktop.show(s.desktop.form(form_name));
+}
+
+EquationWindow::EquationWindow(Session& s, EquationState& record)
+    : Form(std::string(form_name)), s_(s), r_(record) {
+    caption = "Equazioni";
+    width = equation_layout::width;
+    height = equation_layout::full_height;
+    back = rgb(0xC0C0C0);
+    add_equation_controls(*this);
+    add_equation_menus(*this);
+    wire_handlers();
+}
+
+void EquationWindow::wire_handlers() {
+    for (std::string_view box : coefficient_boxes) {
+        on(box).got_focus = [this, box](int) {
+            Control& c = ctl(box);
+            c.selection_start = 0;
+            c.selection_length = code_points(c.text);
+        };
+    }
+    for (int i = 0; i < 5; ++i)
+        on(paste_keys[static_cast<std::size_t>(i)]).click = [this, i](int) { paste_into(i); };
+    on("calcola").click = [this](int) { solve(); };
+    for (int row = 0; row < 4; ++row) {
+        const RootRow& names = root_rows[static_cast<std::size_t>(row)];
+        on(names.copy_re).click = [this, row](int) { copy_part(row, false); };
+        on(names.copy_im).click = [this, row](int) { copy_part(row, true); };
+        on(names.mem).click = [this, row](int) { choose_row(row + 1); };
+    }
+    for (int letter = 0; letter < 4; ++letter) {
+        on(memory_letters[static_cast<std::size_t>(letter)]).click = [this, letter](int) {
+            store_into(letter);
+        };
+    }
+    on("esci").click = [this](int) {
+        play_key_sound(s_);
+        // The window is destroyed here; nothing may touch it afterwards.
+        s_.desktop.unload(*this);
+    };
+
+    on_menu("sempre", [this] { toggle_companion_on_top(s_, *this, "sempre"); });
+    on_menu("ingombro", [this] { toggle_compact(); });
+    on_menu("suo1", [this] { choose_sound(SoundMode::OwnFiles); });
+    on_menu("suo", [this] { choose_sound(SoundMode::SystemBeep); });
+    on_menu("suo2", [this] { choose_sound(SoundMode::None); });
+}
+
+void EquationWindow::load() {
+    left = equation_layout::left;
+    top = equation_layout::top;
+    r_.equation_compact = false;
+    apply_equation_texts(*this, s_.state.language);
+    back_to_entry();
+}
+
+void EquationWindow::activate() {
+    follow_always_on_top(s_, *this, "sempre");
+    back_to_entry();
+    show_sound_marks(*this, s_.state.sound_mode);
+    apply_equation_texts(*this, s_.state.language);
+}
+
+void EquationWindow::unload() {
+    if (Form* main = s_.desktop.loaded("form1"); main && s_.desktop.is_shown(*main)) {
+        s_.desktop.activate(*main);
+    }
+}
+
+void EquationWindow::solve() {
+    play_key_sound(s_);
+    for (std::string_view name : echo_label_names)
+        ctl(name).visible = false;
+    Coefficients k{};
+    for (std::size_t i = 0; i < k.size(); ++i)
+        k[i] = number_of(ctl(coefficient_boxes[i]).text);
+    const int degree = equation_degree(k);
+    if (degree == 0) {
+        back_to_entry();
+        return;
+    }
+    const NumberFormat nf = s_.platform.number_format();
+    const int d = std::clamp<int>(s_.state.decimals, 0, 9);
+    for (const EchoLabel& label : equation_echo(k, d, s_.state.sci_display != 0, nf)) {
+        Control& c = ctl(label.name);
+        c.text = label.text;
+        c.left = label.left;
+        c.top = label.top;
+        c.width = echo_text_width(label.text) + 30;
+        c.visible = true;
+    }
+    show_rows(degree);
+    const PolynomialRoots roots = solve_polynomial(k);
+    if (roots.failure != Failure::None) {
+        report_failure(roots.failure);
+    } else {
+        show_roots(roots);
+    }
+    back_to_entry();
+}
+
+void EquationWindow::show_rows(int degree) {
+    for (int row = 0; row < 4; ++row) {
+        const RootRow& names = root_rows[static_cast<std::size_t>(row)];
+        const bool shown = row < degree;
+        for (std::string_view name : {names.label, names.text, names.copy_re, names.mem})
+            ctl(name).visible = shown;
+        ctl(names.copy_im).visible = false;
+    }
+}
+
+void EquationWindow::show_roots(const PolynomialRoots& roots) {
+    const std::array<std::string, 4> texts =
+        root_texts(roots, std::clamp<int>(s_.state.decimals, 0, 9), s_.state.sci_display != 0,
+                   s_.platform.number_format());
+    for (std::size_t i = 0; i < static_cast<std::size_t>(roots.count); ++i) {
+        const Root& root = roots.roots[i];
+        r_.root_re[i] = root.re;
+        r_.root_im[i] = root.im;
+        r_.root_polar[i] = root_polar(root.re, root.im);
+        ctl(root_rows[i].text).text = texts[i];
+        ctl(root_rows[i].copy_im).visible = root.im != 0;
+    }
+    r_.root_count = static_cast<std::int16_t>(roots.count);
+}
+
+void EquationWindow::report_failure(Failure failure) {
+    // Texts of an earlier equation must not stand beside this one's echo.
+    for (const RootRow& row : root_rows)
+        ctl(row.text).text.clear();
+    play_error_sound(s_);
+    s_.platform.message_box(
+        "Errore imprevisto.\nErrore Nr.: " + std::to_string(failure_number(failure)), "");
+}
+
+void EquationWindow::paste_into(int box) {
+    play_key_sound(s_);
+    if (const auto text = s_.platform.clipboard_text()) {
+        set_text(coefficient_boxes[static_cast<std::size_t>(box)], -1, *text);
+    }
+    back_to_entry();
+}
+
+void EquationWindow::copy_part(int row, bool imaginary) {
+    play_key_sound(s_);
+    const std::size_t i = static_cast<std::size_t>(row);
+    s_.platform.clipboard_clear();
+    s_.platform.clipboard_set_text(number_to_text(imaginary ? r_.root_im[i] : r_.root_re[i]));
+    back_to_entry();
+}
+
+void EquationWindow::choose_row(int row) {
+    play_key_sound(s_);
+    r_.selected_root = static_cast<std::int16_t>(row);
+    back_to_entry();
+}
+
+void EquationWindow::store_into(int letter) {
+    play_key_sound(s_);
+    // Only a row that the last computation filled can be stored.
+    if (r_.selected_root >= 1 && r_.selected_root <= r_.root_count) {
+        s_.state.complex_memory[static_cast<std::size_t>(letter)] =
+            r_.root_polar[static_cast<std::size_t>(r_.selected_root - 1)];
+    }
+    back_to_entry();
+}
+
+void EquationWindow::toggle_compact() {
+    play_key_sound(s_);
+    r_.equation_compact = !r_.equation_compact;
+    height = r_.equation_compact ? equation_layout::compact_height : equation_layout::full_height;
+}
+
+void EquationWindow::choose_sound(SoundMode mode) {
+    choose_sound_mode(s_, mode);
+    show_sound_marks(*this, s_.state.sound_mode);
+}
+
+std::optional<std::string> EquationWindow::state_field(std::string_view field, int index) const {
+    if (field == "selected_root") return std::to_string(r_.selected_root);
+    if (field == "root_count") return std::to_string(r_.root_count);
+    if (field == "equation_compact") return r_.equation_compact ? "1" : "0";
+    if (index < 1 || index > 4) return std::nullopt;
+    const std::size_t i = static_cast<std::size_t>(index - 1);
+    if (field == "root_re") return as_field(r_.root_re[i]);
+    if (field == "root_im") return as_field(r_.root_im[i]);
+    if (field == "root_polar") {
+        return as_field(r_.root_polar[i].modulus) + " " + as_field(r_.root_polar[i].angle);
+    }
+    return std::nullopt;
+}
+
+}  // namespace vexio

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "equations/equation_state.h"
+#include "equations/polynomial_roots.h"
+#include "platform/form.h"
+#include "platform/session.h"
+
+namespace vexio {
+
+// Registers Form30 with the desktop. The window's record is created the first
+// time the window opens and then kept by the registered factory until the
+// program ends, so reopening the window keeps the roots and the chosen row.
+void register_equation_window(Session& s);
+// What the main window's "E&q" key does after its own prologue: loads the
+// window when needed (at its designed place) and shows it.
+void open_equation_window(Session& s);
+
+// Form30: solves 0 = a + bx + cx² + dx³ + ex⁴ and offers the roots for copying
+// and for the complex memories A to D.
+class EquationWindow : public Form {
+  public:
+    EquationWindow(Session& s, EquationState& record);
+
+    void load() override;
+    void activate() override;
+    void unload() override;
+    // root_re(k), root_im(k) and root_polar(k) for xk (k = 1 to 4),
+    // selected_root, root_count and equation_compact.
+    std::optional<std::string> state_field(std::string_view field, int index) const override;
+
+    const EquationState& record() const { return r_; }
+
+  private:
+    void wire_handlers();
+    void solve();
+    void show_rows(int degree);
+    void show_roots(const PolynomialRoots& roots);
+    void report_failure(Failure failure);
+    void paste_into(int box);
+    void copy_part(int row, bool imaginary);
+    void choose_row(int row);
+    void store_into(int letter);
+    void toggle_compact();
+    void choose_sound(SoundMode mode);
+    // Every key ends here: the focus back in the first coefficient box.
+    void back_to_entry() { set_focus("Text1"); }
+
+    Session& s_;
+    EquationState& r_;
+};
+
+}  // namespace vexio
