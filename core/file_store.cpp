@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 FileRead read_whole_file(const fs::path& path) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return {ec ? ReadStatus::Failed : ReadStatus::Missing, {}};
+    // A directory opens as a stream but throws when read.
+    if (!fs::is_regular_file(path, ec)) return {ReadStatus::Failed, {}};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {ReadStatus::Failed, {}};
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

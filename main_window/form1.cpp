@@ -61,6 +61,7 @@ void Form1::bind_handlers() {
 
     bind_function_handlers();
     bind_calendar_handlers();
+    bind_wiring_handlers();
 }
 
 std::optional<std::string> Form1::state_field(std::string_view field, int) const {

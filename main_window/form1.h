@@ -183,7 +183,37 @@ class Form1 : public Form {
     void apply_colour();
     void restore_snapshot();
     void write_colour_setting();
-    void write_exit_snapshot();
+    // false when the file could not be written.
+    bool write_exit_snapshot();
+
+    // Wiring: the menus, the keys that open the companion windows and the
+    // restoring of the windows from a state just read.
+  public:
+    // Brings this window and its companions into line with a state just read
+    // (start-up with a snapshot, the load dialog).
+    void restore_windows();
+
+  private:
+    void bind_wiring_handlers();
+    void follow_language_help();
+    void menu_prologue();
+    void choose_colour(int scheme);
+    void show_designed_colours();
+    void choose_sound(SoundMode mode);
+    void piano_click();
+    void uscita_click();
+    void choose_date_format(bool usa);
+    void choose_language(const char* code);
+    void gui_click();
+    void Misure_click();
+    void complessi_click();
+    void triangoli_click();
+    void note_click();
+    void salva_click();
+    void carica_click();
+    void take_display_texts();
+    void cancel_memory_sequence();
+    void show_companion(const char* name, bool shown, int dx, int dy);
 
     void key_sound();
     void focus_entra();

@@ -2,15 +2,13 @@
 // keys into clicks of the window's keys.
 #include "main_window/form1.h"
 #include "main_window/keyboard_map.h"
+#include "shell/keyboard_window.h"
 
 namespace vexio {
 
 namespace {
 
 constexpr const char* kKeyboardCard = "Form32";
-// Client heights of the keyboard card: folded to its top keys, or whole.
-constexpr int kCardFolded = 295;
-constexpr int kCardWhole = 6480;
 
 }  // namespace
 
@@ -44,10 +42,7 @@ void Form1::piccolo_click() {
 }
 
 void Form1::toggle_keyboard_card_height() {
-    Form* card = s_.desktop.loaded(kKeyboardCard);
-    if (!card) return;
-    key_sound();
-    card->height = card->height == kCardFolded ? kCardWhole : kCardFolded;
+    toggle_keyboard_compact(s_);
 }
 
 }  // namespace vexio

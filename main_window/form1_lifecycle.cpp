@@ -2,7 +2,10 @@
 #include <array>
 #include <cmath>
 
+#include "conversion/conversion_window.h"
+#include "files/error_boxes.h"
 #include "main_window/form1.h"
+#include "platform/preferences.h"
 
 namespace vexio {
 
@@ -14,12 +17,17 @@ constexpr std::array<const char*, 5> kCompanions{"Form2", "Form3", "Form18", "Fo
 }  // namespace
 
 void Form1::load() {
+    // Start-up places the window here as it loads it; the companion windows
+    // restored below are placed from this corner.
+    left = 10;
+    top = 10;
+    s_.restore_windows = [this] { restore_windows(); };
     st_.angle_factor = 4 * std::atan(1.0) / 180;
     st_.scientific_layout = 1;
     display_restore = 0;
     if (st_.save_on_exit != 0) {
         display_restore = 1;
-        restore_snapshot();
+        restore_windows();
         ctl("slv").visible = true;
     }
     if (st_.always_on_top == -1) {
@@ -28,16 +36,9 @@ void Form1::load() {
     }
     caption.clear();
     apply_language();
-    const bool usa = st_.usa_dates == 1;
-    menu("usa").checked = usa;
-    menu("eur").checked = !usa;
-    ctl("indica").text = usa ? "U" : "E";
-    ctl("Command1", 10).text = usa ? "." : ",";
     menu("uscita").checked = st_.save_on_exit != 0;
     apply_colour();
-    menu("suo1").checked = st_.sound_mode == SoundMode::OwnFiles;
-    menu("suo").checked = st_.sound_mode == SoundMode::SystemBeep;
-    menu("suo2").checked = st_.sound_mode == SoundMode::None;
+    show_sound_marks(*this, st_.sound_mode);
 }
 
 void Form1::activate() {
@@ -51,16 +52,15 @@ void Form1::entra_got_focus() {
     // The conversion window has just written X: show it, then hand the focus back.
     if (st_.measures_window_state != MeasuresWindowState::XWritten) return;
     format_x();
-    st_.measures_window_state = MeasuresWindowState::Open;
-    if (Form* measures = s_.desktop.loaded("Form28"); measures && s_.desktop.is_shown(*measures))
-        s_.desktop.activate(*measures);
+    conversion_take_focus_back(s_);
 }
 
 void Form1::unload() {
     if (unloaded_) return;
     unloaded_ = true;
+    s_.restore_windows = nullptr;
     write_colour_setting();
-    if (st_.save_on_exit != 0) write_exit_snapshot();
+    const bool snapshot_lost = st_.save_on_exit != 0 && !write_exit_snapshot();
     // Nothing is left without its main window: the companions close too.
     Desktop& desktop = s_.desktop;
     for (const char* name : kCompanions) {
@@ -77,6 +77,8 @@ void Form1::unload() {
         if (!other) break;
         desktop.unload(*other);
     }
+    // The box outlives the main window; the program ends when it is closed.
+    if (snapshot_lost) show_file_error_box(s_, FileErrorBox::CannotOpen);
 }
 
 void Form1::off_click() {

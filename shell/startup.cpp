@@ -9,8 +9,17 @@
 #include <system_error>
 #include <typeinfo>
 
+#include "complex/complex_window.h"
+#include "conversion/conversion_window.h"
+#include "core/file_store.h"
+#include "core/settings_file.h"
+#include "core/snapshot_file.h"
+#include "files/error_boxes.h"
+#include "files/file_windows.h"
 #include "main_window/companion_hooks.h"
 #include "main_window/form1.h"
+#include "shell/shell_windows.h"
+#include "triangles/triangle_window.h"
 
 namespace vexio {
 
@@ -40,22 +49,46 @@ int failure_number(const std::exception_ptr& failure) {
     }
 }
 
+std::filesystem::path data_file(Session& s, const char* name) {
+    return std::filesystem::path(windows_directory(s)) / name;
+}
+
+// Reads the exit snapshot over the state. A missing file changes nothing. A
+// file that cannot be read never ends the program: the state stays as the
+// settings left it and the file is kept under a new name beside it. Returns
+// false in that case.
+bool read_exit_snapshot(Session& s) {
+    const std::filesystem::path file = data_file(s, kExitSnapshotName);
+    SnapshotLoad read = load_snapshot(file, s.state, SnapshotKind::AtExit);
+    switch (read.status) {
+        case SnapshotStatus::Ok:
+            s.state = std::move(read.state);
+            return true;
+        case SnapshotStatus::Missing:
+            return true;
+        case SnapshotStatus::Unreadable:
+            set_aside(file);
+            return false;
+    }
+    return true;
+}
+
 // Start-up from the window title on; any failure is reported by the caller.
 void start_main_window(Session& s) {
     s.state.language = "it";
-    // The settings file and the snapshot are read here once they exist;
-    // until then their defaults apply.
-    const std::string help = help_file_for(s.state.language);
+    read_settings(data_file(s, kSettingsFileName), s.state);
+    const bool snapshot_read = s.state.save_on_exit == 0 || read_exit_snapshot(s);
 
     Form& main = s.desktop.form("form1");  // loading runs the main-window load
     main.left = 10;
     main.top = 10;
-    if (auto* form1 = dynamic_cast<Form1*>(&main)) form1->help_file = help;
     s.desktop.show(main);
     main.caption = kTitle;
     s.state.decimals = 2;
     s.state.radians = 0;
     s.state.reserved_i1 = 1;
+    // Shown over the main window, so the user sees what started instead.
+    if (!snapshot_read) show_file_error_box(s, FileErrorBox::CannotOpen);
 }
 
 }  // namespace
@@ -63,7 +96,16 @@ void start_main_window(Session& s) {
 void register_windows(Session& s) {
     s.desktop.register_form("form1", [&s] { return std::make_unique<Form1>(s); });
     register_companion_windows(s);
+    register_conversion_window(s);
+    register_complex_window(s);
+    register_triangle_window(s);
+    register_file_windows(s);
+    register_shell_windows(s);
     attach_companion_hooks(s);
+    // X written by the conversion window is shown at once.
+    s.hooks.x_written = [&s] {
+        if (auto* main = dynamic_cast<Form1*>(s.desktop.loaded("form1"))) main->format_x();
+    };
 }
 
 bool start_up(Session& s) {

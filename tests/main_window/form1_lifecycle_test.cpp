@@ -4,6 +4,7 @@
 
 #include "core/settings_file.h"
 
+#include "data_dir.h"
 #include "main_fixture.h"
 
 namespace vexio::main_test {
@@ -91,9 +92,13 @@ TEST_F(MainWindowTest, EveryKeyArrayIsComplete) {
 }
 
 TEST_F(MainWindowTest, UsaDatesAtLoad) {
+    TempDataDir dir;
+    CalcState usa;
+    usa.usa_dates = 1;
+    ASSERT_TRUE(write_setting(dir.path() / kSettingsFileName, SettingsRecord::UsaDates, usa));
     MainPlatform p;
+    p.data_dir = dir.str();
     Session other(p);
-    other.state.usa_dates = 1;
     other.state.always_on_top = -1;
     register_windows(other);
     ASSERT_TRUE(start_up(other));
@@ -115,7 +120,7 @@ TEST(StartUp, UnexpectedFailureIsReported) {
     EXPECT_EQ(p.messages, (std::vector<std::string>{"Errore non previsto Nr.: 9"}));
 }
 
-// A companion window that records its closing.
+// A window beside the main one that records its closing.
 class Companion : public Form {
   public:
     Companion(std::string name, std::vector<std::string>& log) : Form(std::move(name)), log_(log) {}
@@ -128,7 +133,7 @@ class Companion : public Form {
 class ShutdownTest : public MainWindowTest {
   protected:
     ShutdownTest() {
-        for (const char* name : {"Form3", "Form29", "Form32"}) {
+        for (const char* name : {"Side1", "Side2", "Side3"}) {
             s.desktop.register_form(
                 name, [this, name] { return std::make_unique<Companion>(name, closed); });
             s.desktop.show(s.desktop.form(name));
@@ -141,7 +146,7 @@ class ShutdownTest : public MainWindowTest {
 
 TEST_F(ShutdownTest, OffClosesEveryWindow) {
     press("OFF");
-    EXPECT_EQ(closed, (std::vector<std::string>{"Form3", "Form29", "Form32"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"Side1", "Side2", "Side3"}));
     EXPECT_TRUE(s.desktop.finished());
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"tasto.wav"}));
 }
@@ -154,7 +159,7 @@ TEST_F(ShutdownTest, ExitPlaysTheKeySoundTwice) {
 
 TEST_F(ShutdownTest, CloseCommandClosesTheCompanionsToo) {
     s.desktop.close(*main);
-    EXPECT_EQ(closed, (std::vector<std::string>{"Form3", "Form29", "Form32"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"Side1", "Side2", "Side3"}));
     EXPECT_TRUE(s.desktop.finished());
 }
 

@@ -1,0 +1,69 @@
+// The keys of the main window that open the other windows: measures, complex
+// numbers, triangles, the notepad and the snapshot dialogs.
+#include "complex/complex_window.h"
+#include "conversion/conversion_window.h"
+#include "files/notepad_window.h"
+#include "files/snapshot_dialogs.h"
+#include "main_window/form1.h"
+#include "triangles/triangle_window.h"
+
+namespace vexio {
+
+void Form1::Misure_click() {
+    focus_entra();
+    key_sound();
+    open_conversion_window(s_);
+}
+
+void Form1::complessi_click() {
+    focus_entra();
+    key_sound();
+    open_complex_window(s_);
+}
+
+void Form1::triangoli_click() {
+    focus_entra();
+    key_sound();
+    open_triangle_window(s_);
+}
+
+void Form1::note_click() {
+    focus_entra();
+    key_sound();
+    calendar_prologue();
+    toggle_notepad(s_);
+}
+
+void Form1::cancel_memory_sequence() {
+    const auto state = static_cast<int>(st_.entry_state);
+    if (state < 1 || state > 6) return;  // a pending "dec" stays
+    if (st_.calendar_return == 1) {
+        st_.entry_state = EntryState::CalendarIdle;
+        st_.calendar_return = 0;
+    } else if (st_.scientific_layout == 1) {
+        st_.entry_state = EntryState::ScientificIdle;
+    } else {
+        st_.entry_state = EntryState::Plain;
+        st_.x_from_keyboard = 0;
+        st_.calendar_return = 0;
+    }
+}
+
+void Form1::salva_click() {
+    focus_entra();
+    key_sound();
+    st_.entry_overflow = 0;
+    cancel_memory_sequence();
+    take_display_texts();
+    open_save_dialog(s_);
+}
+
+void Form1::carica_click() {
+    focus_entra();
+    st_.entry_overflow = 0;
+    calendar_prologue();
+    key_sound();
+    open_load_dialog(s_);
+}
+
+}  // namespace vexio
