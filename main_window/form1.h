@@ -208,6 +208,7 @@ class Form1 : public Form {
     void Misure_click();
     void complessi_click();
     void triangoli_click();
+    void funzioni_click();
     void note_click();
     void salva_click();
     void carica_click();

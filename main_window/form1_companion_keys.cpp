@@ -2,6 +2,7 @@
 // numbers, triangles, the notepad and the snapshot dialogs.
 #include "complex/complex_window.h"
 #include "conversion/conversion_window.h"
+#include "equations/equation_window.h"
 #include "files/notepad_window.h"
 #include "files/snapshot_dialogs.h"
 #include "main_window/form1.h"
@@ -19,6 +20,12 @@ void Form1::complessi_click() {
     focus_entra();
     key_sound();
     open_complex_window(s_);
+}
+
+void Form1::funzioni_click() {
+    focus_entra();
+    key_sound();
+    open_equation_window(s_);
 }
 
 void Form1::triangoli_click() {

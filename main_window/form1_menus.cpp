@@ -82,6 +82,7 @@ void Form1::bind_wiring_handlers() {
     on("Misure").click = [this](int) { Misure_click(); };
     on("complessi").click = [this](int) { complessi_click(); };
     on("triangoli").click = [this](int) { triangoli_click(); };
+    on("funzioni").click = [this](int) { funzioni_click(); };
     on("note").click = [this](int) { note_click(); };
     on("salva").click = [this](int) { salva_click(); };
     on("carica").click = [this](int) { carica_click(); };

@@ -14,6 +14,7 @@
 #include "core/file_store.h"
 #include "core/settings_file.h"
 #include "core/snapshot_file.h"
+#include "equations/equation_window.h"
 #include "files/error_boxes.h"
 #include "files/file_windows.h"
 #include "main_window/companion_hooks.h"
@@ -99,6 +100,7 @@ void register_windows(Session& s) {
     register_conversion_window(s);
     register_complex_window(s);
     register_triangle_window(s);
+    register_equation_window(s);
     register_file_windows(s);
     register_shell_windows(s);
     attach_companion_hooks(s);
