@@ -1,0 +1,24 @@
+# Debian package: `cpack -G DEB` in the build folder.
+set(CPACK_PACKAGE_NAME vexio)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Vexio! developers")
+set(CPACK_PACKAGE_CONTACT "Vexio! developers <vexio@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "RPN scientific calculator for the keyboard")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "RPN scientific calculator for the keyboard
+ Vexio! is a reverse-Polish scientific calculator with an eight-level stack,
+ last x and ten memories, fixed or scientific display, a calendar mode for date
+ arithmetic, and companion windows for registers, memories, unit conversion,
+ complex numbers, polynomial equations, triangles and notes. It speaks Italian,
+ German and English.")
+# The libraries come from dpkg-shlibdeps; Qt's window-system plugins are only recommended by
+# libqt6gui6, yet the program cannot open a window without them.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+
+include(CPack)
