@@ -160,17 +160,23 @@ void Form::mouse_down(std::string_view control_name, int index) {
     if (ControlHandlers* h = handlers(control_name); h && h->mouse_down) h->mouse_down(index);
 }
 
-bool Form::press_mnemonic(char32_t letter) {
+const Control* Form::mnemonic_control(char32_t letter) const {
     letter = lower(letter);
-    for (Control& c : controls_) {
+    for (const Control& c : controls_) {
         if (!c.visible || !c.enabled || mnemonic_of(c.text) != letter) continue;
         if (c.kind == ControlKind::Button || c.kind == ControlKind::OptionButton ||
             c.kind == ControlKind::CheckBox) {
-            click(c.name, c.index);
-            return true;
+            return &c;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool Form::press_mnemonic(char32_t letter) {
+    const Control* c = mnemonic_control(letter);
+    if (!c) return false;
+    click(c->name, c->index);
+    return true;
 }
 
 char32_t Form::key(const KeyStroke& stroke) {

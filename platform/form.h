@@ -120,6 +120,9 @@ class Form {
     // The user chose an entry of a list or combo box.
     void pick(std::string_view control_name, int index, int item);
     void menu_click(std::string_view item_name);
+    // The key that Alt with this letter presses, if any: the keys' access
+    // letters come before the menu titles' when both use one letter.
+    const Control* mnemonic_control(char32_t letter) const;
     // Whether choosing the menu item runs a handler (a menu title may run one when it opens).
     bool has_menu_handler(std::string_view item_name) const;
     void tick(std::string_view control_name, int index = -1);

@@ -193,6 +193,10 @@ bool QtHost::window_event(FormWindow& w, QObject* watched, QEvent* event) {
             if (QApplication::focusWidget() && QApplication::focusWidget() != w.window)
                 return false;
             return key_event(w, w.window, static_cast<QKeyEvent*>(event));
+        case QEvent::ShortcutOverride:
+            if (QApplication::focusWidget() && QApplication::focusWidget() != w.window)
+                return false;
+            return claim_access_key(w, static_cast<QKeyEvent*>(event));
         default:
             return false;
     }
@@ -208,6 +212,9 @@ bool QtHost::control_event(FormWindow& w, std::size_t i, QObject* watched, QEven
             // A key ignored by a child travels on to its parents: only the focused one counts.
             if (watched != QApplication::focusWidget()) return false;
             return key_event(w, watched, static_cast<QKeyEvent*>(event));
+        case QEvent::ShortcutOverride:
+            if (watched != QApplication::focusWidget()) return false;
+            return claim_access_key(w, static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn: {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
@@ -244,6 +251,15 @@ bool QtHost::control_event(FormWindow& w, std::size_t i, QObject* watched, QEven
         default:
             return false;
     }
+}
+
+bool QtHost::claim_access_key(FormWindow& w, QKeyEvent* event) {
+    const KeyStroke stroke = key_stroke_of(*event);
+    if (!stroke.alt || stroke.character == 0 || !w.form->mnemonic_control(stroke.character))
+        return false;
+    // Accepting the override makes Qt deliver the key press instead of the menu's shortcut.
+    event->accept();
+    return true;
 }
 
 bool QtHost::key_event(FormWindow& w, QObject* watched, QKeyEvent* event) {

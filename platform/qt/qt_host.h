@@ -75,6 +75,8 @@ class QtHost : public QObject {
     bool window_event(FormWindow& w, QObject* watched, QEvent* event);
     bool control_event(FormWindow& w, std::size_t i, QObject* watched, QEvent* event);
     bool key_event(FormWindow& w, QObject* watched, QKeyEvent* event);
+    // Alt with a key's access letter: the key wins over a menu title with that letter.
+    bool claim_access_key(FormWindow& w, QKeyEvent* event);
 
     Desktop& desktop_;
     QString picture_dir_;

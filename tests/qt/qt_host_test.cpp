@@ -127,6 +127,15 @@ TEST_F(QtHostTest, AltMnemonicPressesTheButtonOnce) {
     EXPECT_EQ(prova().clicks, 1);
 }
 
+// "&Info" names a menu title with the letter of "Apr&i": the key wins, once.
+TEST_F(QtHostTest, AltLetterOfAKeyIsNotAlsoAMenuShortcut) {
+    prova().ctl("apri").text = "Apr&i";
+    host->sync();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(prova().info_clicks, 0);
+    EXPECT_NE(desktop.loaded("seconda"), nullptr);
+}
+
 TEST_F(QtHostTest, EscapePressesTheCancelControl) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(prova().clicks, 1);
