@@ -138,7 +138,7 @@ class Form {
 
     Desktop* desktop() const { return desktop_; }
 
-    // A field of the window's own record by its spec name, as vexio-script's
+    // A field of the window's own record by its field name, as vexio-script's
     // `state` prints it (a double as %.17g, an integer in decimal, a text as it
     // is); nothing when the window has no such field.
     virtual std::optional<std::string> state_field(std::string_view field, int index) const {
