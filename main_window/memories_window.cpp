@@ -107,19 +107,7 @@ void MemoriesWindow::activate() {
 }
 
 void toggle_memories_window(Session& s) {
-    if (s.state.memories_shown == 1) {
-        if (Form* w = s.desktop.loaded("Form18")) s.desktop.hide(*w);
-        s.state.memories_shown = 0;
-        return;
-    }
-    Form& w = s.desktop.form("Form18");
-    if (Form* main = s.desktop.loaded("form1")) {
-        w.left = main->left + kOffsetLeft;
-        w.top = main->top + kOffsetTop;
-    }
-    s.desktop.show(w);
-    s.state.memories_shown = 1;
-    if (Form* main = s.desktop.loaded("form1")) s.desktop.show(*main);
+    toggle_beside_main(s, "Form18", s.state.memories_shown, kOffsetLeft, kOffsetTop);
 }
 
 void draw_memories_if_shown(Session& s) {

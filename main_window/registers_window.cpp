@@ -112,20 +112,24 @@ void RegistersWindow::activate() {
     if (Form* main = s_.desktop.loaded("form1")) s_.desktop.activate(*main);
 }
 
-void toggle_registers_window(Session& s) {
-    if (s.state.registers_shown == 1) {
-        if (Form* w = s.desktop.loaded("Form2")) s.desktop.hide(*w);
-        s.state.registers_shown = 0;
+void toggle_beside_main(Session& s, std::string_view name, std::int16_t& shown, int dx, int dy) {
+    if (shown == 1) {
+        if (Form* w = s.desktop.loaded(name)) s.desktop.hide(*w);
+        shown = 0;
         return;
     }
-    Form& w = s.desktop.form("Form2");
+    Form& w = s.desktop.form(name);
     if (Form* main = s.desktop.loaded("form1")) {
-        w.left = main->left + kOffsetLeft;
-        w.top = main->top + kOffsetTop;
+        w.left = main->left + dx;
+        w.top = main->top + dy;
     }
     s.desktop.show(w);
-    s.state.registers_shown = 1;
+    shown = 1;
     if (Form* main = s.desktop.loaded("form1")) s.desktop.show(*main);
+}
+
+void toggle_registers_window(Session& s) {
+    toggle_beside_main(s, "Form2", s.state.registers_shown, kOffsetLeft, kOffsetTop);
 }
 
 void draw_registers_if_shown(Session& s) {

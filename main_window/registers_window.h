@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string_view>
 
 #include "main_window/companion_format.h"
 
@@ -40,5 +42,9 @@ void draw_registers_if_shown(Session& s);
 
 // Sets the topmost mark of form1 (when loaded) and then of w by always_on_top.
 void apply_topmost_with_main(Session& s, Form& w);
+
+// Opens the window beside the main window (and sets its flag), or hides it
+// when open; the main window stays the active one.
+void toggle_beside_main(Session& s, std::string_view name, std::int16_t& shown, int dx, int dy);
 
 }  // namespace vexio
