@@ -8,51 +8,6 @@
 
 namespace vexio {
 
-Decimal15 to_decimal15(double v) {
-    Decimal15 d;
-    v = std::fabs(v);
-    if (v == 0 || !std::isfinite(v)) return d;
-    // "d.dddddddddddddde±XX[X]": 15 digits, correctly rounded from the binary value.
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    d.digits[0] = buf[0];
-    for (int i = 1; i < 15; ++i)
-        d.digits[i] = buf[i + 1];
-    int e = 0;
-    for (const char* p = buf + 18; p < res.ptr; ++p)
-        e = e * 10 + (*p - '0');
-    d.exponent = buf[17] == '-' ? -e : e;
-    d.count = 15;
-    while (d.count > 0 && d.digits[d.count - 1] == '0')
-        --d.count;
-    return d;
-}
-
-Decimal15 round_decimal(Decimal15 d, int keep) {
-    if (keep >= d.count) return d;
-    if (keep < 0) return Decimal15{};
-    const bool up = d.digits[keep] >= '5';
-    d.count = keep;
-    if (up) {
-        int i = keep - 1;
-        while (i >= 0 && d.digits[i] == '9')
-            --i;
-        if (i < 0) {
-            // Every kept digit was a nine (or none was kept): the carry opens a new place.
-            d.digits[0] = '1';
-            d.count = 1;
-            ++d.exponent;
-            return d;
-        }
-        ++d.digits[i];
-        d.count = i + 1;
-    }
-    while (d.count > 0 && d.digits[d.count - 1] == '0')
-        --d.count;
-    if (d.count == 0) d.exponent = 0;
-    return d;
-}
-
 namespace {
 
 // Bytes go to a caller's buffer; what does not fit is counted but not written.
