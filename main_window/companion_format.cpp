@@ -31,4 +31,32 @@ const std::string& FormattedCell::format(CalcState& s, double v, const Formatter
     return text_;
 }
 
+const std::string& RecentTexts::format(CalcState& s, double v, const FormatterMember& member,
+                                       const NumberFormat& nf) {
+    if (s.decimals != decimals_ || s.sci_display != sci_display_ || &member != member_ ||
+        !(nf == nf_)) {
+        for (Entry& e : entries_)
+            e.last_use = 0;
+        decimals_ = s.decimals;
+        sci_display_ = s.sci_display;
+        member_ = &member;
+        nf_ = nf;
+    }
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    Entry* oldest = &entries_[0];
+    for (Entry& e : entries_) {
+        if (e.last_use != 0 && e.value_bits == bits) {
+            e.last_use = ++clock_;
+            s.format_value = v;
+            s.format_text = e.text;
+            return e.text;
+        }
+        if (e.last_use < oldest->last_use) oldest = &e;
+    }
+    oldest->text = format_companion_value(s, v, member, nf);
+    oldest->value_bits = bits;
+    oldest->last_use = ++clock_;
+    return oldest->text;
+}
+
 }  // namespace vexio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,30 @@ class FormattedCell {
     const FormatterMember* member_ = nullptr;
     NumberFormat nf_;
     std::string text_;
+};
+
+// The texts of the last values a window formatted, whichever row showed them: when the
+// stack moves, a row's new value stood on the row beside it a moment ago, so only a
+// value never seen before is formatted.
+class RecentTexts {
+  public:
+    // As format_companion_value, reusing a remembered text when nothing it depends on changed.
+    const std::string& format(CalcState& s, double v, const FormatterMember& member,
+                              const NumberFormat& nf);
+
+  private:
+    struct Entry {
+        std::uint64_t value_bits = 0;
+        std::uint64_t last_use = 0;  // 0: empty
+        std::string text;
+    };
+    std::array<Entry, 8> entries_{};
+    std::uint64_t clock_ = 0;
+    // What every text depends on besides its value; a change forgets them all.
+    std::int16_t decimals_ = 0;
+    std::int16_t sci_display_ = 0;
+    const FormatterMember* member_ = nullptr;
+    NumberFormat nf_;
 };
 
 }  // namespace vexio

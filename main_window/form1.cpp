@@ -8,6 +8,7 @@ namespace vexio {
 
 Form1::Form1(Session& s) : Form("form1"), s_(s), st_(s.state) {
     build_layout();
+    visualizzatore_ = &ctl("visualizzatore");
     mantissa_ = &ctl("mantissa");
     esponente_ = &ctl("esponente");
     build_menus();

@@ -223,7 +223,8 @@ class Form1 : public Form {
 
     Session& s_;
     CalcState& st_;
-    // The exponent labels, looked at by nearly every key.
+    // The display and the exponent labels, looked at by nearly every key.
+    Control* visualizzatore_ = nullptr;
     Control* mantissa_ = nullptr;
     Control* esponente_ = nullptr;
     // A "CaS" during number entry: later digits keep the minus.

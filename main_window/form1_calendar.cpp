@@ -62,13 +62,13 @@ void Form1::calendar_digit(int index) {
         st_.lift_disabled = 1;
     }
     if (st_.new_entry == 1) {
-        set_text("visualizzatore", "");
+        set_text(*visualizzatore_, "");
         st_.new_entry = 0;
         st_.lift_disabled = 1;
         st_.entry_text.clear();
     }
     // A "0" left by "Can" outside calendar mode is not the start of a date.
-    if (st_.entry_text == "0" && ctl("visualizzatore").text.starts_with(format(0, kZeroPointZero)))
+    if (st_.entry_text == "0" && visualizzatore_->text.starts_with(format(0, kZeroPointZero)))
         st_.entry_text.clear();
     ctl("nom_giorno").visible = false;
     st_.key_text = ctl("Command1", index).text;
@@ -118,12 +118,12 @@ bool Form1::calendar_entry_step() {
 void Form1::show_calendar_entry(std::string_view raw) {
     const std::string& text = st_.entry_text;
     if (st_.calendar_return == 1 || text.size() < 3 || holds_date(text)) {
-        set_text("visualizzatore", std::string(raw));
+        set_text(*visualizzatore_, std::string(raw));
         return;
     }
     const double n = text_to_number(text).value;
     if (text.size() > kCountLength || st_.entry_overflow == 1) {
-        set_text("visualizzatore", format(n, n > 0 ? kEntrySci : kEntrySciNonPositive));
+        set_text(*visualizzatore_, format(n, n > 0 ? kEntrySci : kEntrySciNonPositive));
         st_.entry_overflow = 1;
         return;
     }
@@ -132,7 +132,7 @@ void Form1::show_calendar_entry(std::string_view raw) {
     // The integer part as typed: truncated, not rounded, so the decimals that follow stay true.
     std::string shown = n < 0 ? "-" : "";
     shown += format(std::fabs(std::trunc(n)), kIntegerPart);
-    set_text("visualizzatore", shown + tail);
+    set_text(*visualizzatore_, shown + tail);
 }
 
 bool Form1::read_calendar_entry() {
@@ -173,14 +173,14 @@ DateParse Form1::parse_entry_date(bool typing) {
 void Form1::show_x_date(YearStyle style) {
     const CalendarDate d = date_in_register(st_, 0, st_.stack_x);
     set_date_parts(st_, 0, d);
-    set_text("visualizzatore", date_text(d, st_.usa_dates == 1, style));
+    set_text(*visualizzatore_, date_text(d, st_.usa_dates == 1, style));
 }
 
 void Form1::calendar_enter() {
     key_sound();
     st_.entry_overflow = 0;
     st_.date_invalid = 0;
-    if (!holds_date(ctl("visualizzatore").text)) {
+    if (!holds_date(visualizzatore_->text)) {
         format_x();
     } else {
         st_.error_code = 0;
@@ -206,7 +206,7 @@ void Form1::calendar_swap() {
     st_.new_entry = 1;
     if (is_whole(st_.stack_x)) {
         if (is_whole(st_.stack_y)) clear_date_parts(st_, 0);
-        set_text("visualizzatore", format(st_.stack_x, kDays));
+        set_text(*visualizzatore_, format(st_.stack_x, kDays));
         return;
     }
     swap_date_parts(st_, 0, 1);
@@ -218,7 +218,7 @@ void Form1::calendar_last() {
     st_.stack_x = st_.last_x;
     st_.new_entry = 1;
     if (is_whole(st_.stack_x)) {
-        set_text("visualizzatore", format(st_.stack_x, kDaysOrBlank));
+        set_text(*visualizzatore_, format(st_.stack_x, kDaysOrBlank));
         return;
     }
     set_date_parts(st_, 0, split_date_value(st_.stack_x, st_.usa_dates == 1));
@@ -231,7 +231,7 @@ void Form1::calendar_clear() {
     clear_date_parts(st_, 0);
     st_.entry_text.clear();
     st_.lift_disabled = 1;
-    set_text("visualizzatore", "");
+    set_text(*visualizzatore_, "");
 }
 
 void Form1::calendar_backspace() {
@@ -259,15 +259,15 @@ void Form1::calendar_backspace() {
 
 void Form1::calendar_change_sign() {
     // A date has no sign, whether its day has one digit or two.
-    if (holds_date(ctl("visualizzatore").text)) return;
+    if (holds_date(visualizzatore_->text)) return;
     st_.stack_x = -st_.stack_x;
     st_.lift_disabled = 1;
-    set_text("visualizzatore", format(std::floor(st_.stack_x), kDays));
+    set_text(*visualizzatore_, format(std::floor(st_.stack_x), kDays));
 }
 
 void Form1::calendar_show_recalled() {
     if (is_whole(st_.stack_x)) {
-        set_text("visualizzatore", format(st_.stack_x, kDaysOrBlank));
+        set_text(*visualizzatore_, format(st_.stack_x, kDaysOrBlank));
         return;
     }
     copy_date_parts(st_, 0, 1);

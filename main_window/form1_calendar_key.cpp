@@ -62,7 +62,7 @@ void Form1::date_key() {
         st_.day_count = n;
         set_date_parts(st_, 0, to);
         st_.stack_x = date_value(to, usa);
-        set_text("visualizzatore", date_text(to, usa, YearStyle::Plain));
+        set_text(*visualizzatore_, date_text(to, usa, YearStyle::Plain));
         set_text("nom_giorno", std::string(short_day_name(weekday_of(n), st_.language)));
         ctl("nom_giorno").visible = true;
         st_.entry_text.clear();
@@ -82,7 +82,7 @@ void Form1::date_key() {
     st_.stack_x = st_.date_day_number[0] - st_.date_day_number[1];
     copy_date_parts(st_, 1, 0);
     ctl("nom_giorno").visible = false;
-    set_text("visualizzatore", format(st_.stack_x, kDays));
+    set_text(*visualizzatore_, format(st_.stack_x, kDays));
     st_.entry_text.clear();
     st_.lift_disabled = 0;
 }

@@ -65,7 +65,7 @@ void Form1::number_entry(int index) {
         st_.lift_disabled = 1;
     }
     if (st_.new_entry == 1) {
-        set_text("visualizzatore", "");
+        set_text(*visualizzatore_, "");
         st_.new_entry = 0;
         st_.lift_disabled = 1;
         st_.entry_text.clear();
@@ -101,15 +101,15 @@ void Form1::show_entry() {
     const double x = st_.stack_x;
     const auto scientific = [&] { return format(x, x > 0 ? kEntrySci : kEntrySciNonPositive); };
     if (st_.sci_display == 1) {
-        set_text("visualizzatore", scientific());
+        set_text(*visualizzatore_, scientific());
         return;
     }
-    if (utf8_length(ctl("visualizzatore").text) > 23 || st_.entry_overflow == 1) {
-        set_text("visualizzatore", scientific());
+    if (utf8_length(visualizzatore_->text) > 23 || st_.entry_overflow == 1) {
+        set_text(*visualizzatore_, scientific());
         st_.entry_overflow = 1;
         return;
     }
-    set_text("visualizzatore", typed_display(x, tail, s_.platform.number_format()));
+    set_text(*visualizzatore_, typed_display(x, tail, s_.platform.number_format()));
 }
 
 void Form1::exponent_digit() {
@@ -207,7 +207,7 @@ void Form1::start_exponent_entry() {
     set_text("esponente", "000");
     st_.entry_text.clear();
     entry_negative_ = false;
-    ctl("visualizzatore").visible = false;
+    visualizzatore_->visible = false;
     ctl("mantissa").visible = true;
     ctl("indicatore").visible = true;
     ctl("esponente").visible = true;
@@ -230,10 +230,10 @@ void Form1::end_exponent_entry() {
         shown = typed_display(x, point == std::string::npos ? "" : plain.substr(point + 1),
                               s_.platform.number_format());
     }
-    set_text("visualizzatore", shown);
+    set_text(*visualizzatore_, shown);
     for (const char* label : {"finestra1", "mantissa", "indicatore", "esponente"})
         ctl(label).visible = false;
-    ctl("visualizzatore").visible = true;
+    visualizzatore_->visible = true;
 }
 
 void Form1::end_exponent_display() {
@@ -250,7 +250,7 @@ void Form1::end_exponent_display() {
     mantissa_->visible = false;
     ctl("indicatore").visible = false;
     esponente_->visible = false;
-    ctl("visualizzatore").visible = true;
+    visualizzatore_->visible = true;
 }
 
 }  // namespace vexio

@@ -54,7 +54,7 @@ void Form1::take_display_texts() {
     st_.display_texts[1] = mantissa_->text;
     st_.display_texts[2] = esponente_->text;
     st_.display_texts[3] = ctl("nom_giorno").text;
-    st_.display_texts[6] = ctl("visualizzatore").text;
+    st_.display_texts[6] = visualizzatore_->text;
 }
 
 bool Form1::write_exit_snapshot() {
@@ -86,7 +86,7 @@ void Form1::restore_windows() {
     mantissa_->visible = exponent;
     ctl("indicatore").visible = exponent;
     esponente_->visible = exponent;
-    ctl("visualizzatore").visible = !exponent;
+    visualizzatore_->visible = !exponent;
 
     show_companion("Form2", st_.registers_shown == 1, kRegistersLeft, kRegistersTop);
     draw_registers_if_shown(s_);
@@ -110,7 +110,7 @@ void Form1::restore_windows() {
     ctl("eex").text = st_.sci_display == 1 ? "NOR" : "SCI";
     set_text("finestra1", st_.display_texts[0]);
     set_text("nom_giorno", st_.display_texts[3]);
-    set_text("visualizzatore", st_.display_texts[6]);
+    set_text(*visualizzatore_, st_.display_texts[6]);
 
     const bool usa = st_.usa_dates == 1;
     menu("usa").checked = usa;

@@ -94,9 +94,10 @@ void RegistersWindow::draw_registers() {
     const NumberFormat nf = s_.platform.number_format();
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const Row& row = kRows[i];
-        labels_[i].caption->text = hidden ? row.hidden_caption : row.normal_caption;
+        const std::string_view shown = hidden ? row.hidden_caption : row.normal_caption;
+        if (labels_[i].caption->text != shown) labels_[i].caption->text = shown;
         const double v = s_.state.*(hidden ? row.hidden : row.normal);
-        set_text(*labels_[i].value, cells_[i].format(s_.state, v, kRegisterFormatter, nf));
+        set_text(*labels_[i].value, texts_.format(s_.state, v, kRegisterFormatter, nf));
     }
 }
 

@@ -30,7 +30,7 @@ class RegistersWindow : public Form {
         Control* value;
     };
     std::array<RowLabels, 5> labels_{};
-    std::array<FormattedCell, 5> cells_;
+    RecentTexts texts_;
 };
 
 // The "reg" key's work after its prologue: hides the window when it is open,

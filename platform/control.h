@@ -44,6 +44,8 @@ struct FontSpec {
 
 enum class Alignment { Left, Right, Centre };
 
+struct ControlHandlers;
+
 // One control of a window, as data. Places and sizes are in twips, relative
 // to the container (a frame's name, or empty for the window itself).
 struct Control {
@@ -60,9 +62,9 @@ struct Control {
     std::optional<Rgb> fore;
     Alignment alignment = Alignment::Left;
     bool border = false;
-    bool checked = false;     // option buttons and check boxes
-    bool multiline = false;   // text boxes
-    bool read_only = false;   // text boxes
+    bool checked = false;    // option buttons and check boxes
+    bool multiline = false;  // text boxes
+    bool read_only = false;  // text boxes
     bool tab_stop = true;
     std::vector<std::string> items;  // list and combo boxes
     int list_index = -1;             // the chosen item, -1 for none
@@ -71,6 +73,9 @@ struct Control {
     int interval_ms = 0;  // timers: a timer runs while enabled and interval_ms > 0
     std::string picture;  // pictures: the name of an image in the program's data
     std::string pattern;  // file lists: the file pattern; dir and file lists: the path in text
+    // Kept by the window that holds the control, so that an event on a control in hand
+    // needs no lookup by name (set_text runs several times per key press).
+    ControlHandlers* handlers = nullptr;
 };
 
 struct MenuItem {

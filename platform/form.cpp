@@ -69,6 +69,7 @@ Control& Form::add(Control c) {
     const auto slot = static_cast<std::size_t>(c.index + 1);
     if (slots.size() <= slot) slots.resize(slot + 1, kNoControl);
     slots[slot] = controls_.size();
+    c.handlers = handlers(c.name);
     controls_.push_back(std::move(c));
     return controls_.back();
 }
@@ -102,7 +103,14 @@ MenuItem& Form::menu(std::string_view item_name) {
 ControlHandlers& Form::on(std::string_view control_name) {
     auto it = handlers_.find(control_name);
     if (it != handlers_.end()) return it->second;
-    return handlers_[std::string(control_name)];
+    ControlHandlers& h = handlers_[std::string(control_name)];
+    // Map nodes stay where they are, so the controls can keep pointing at h.
+    if (auto slots = control_index_.find(control_name); slots != control_index_.end()) {
+        for (std::size_t position : slots->second) {
+            if (position != kNoControl) controls_[position].handlers = &h;
+        }
+    }
+    return h;
 }
 
 void Form::on_menu(std::string_view item_name, std::function<void()> handler) {
@@ -121,7 +129,7 @@ void Form::set_text(std::string_view control_name, int index, std::string text) 
 void Form::set_text(Control& c, std::string text) {
     if (c.text == text) return;
     c.text = std::move(text);
-    if (ControlHandlers* h = handlers(c.name); h && h->change) h->change(c.index);
+    if (c.handlers && c.handlers->change) c.handlers->change(c.index);
 }
 
 void Form::set_focus(std::string_view control_name, int index) {
@@ -148,7 +156,7 @@ void Form::click(std::string_view control_name, int index) {
     } else if (c.kind == ControlKind::CheckBox) {
         c.checked = !c.checked;
     }
-    if (ControlHandlers* h = handlers(control_name); h && h->click) h->click(index);
+    if (c.handlers && c.handlers->click) c.handlers->click(index);
 }
 
 void Form::dbl_click(std::string_view control_name, int index) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "companion_fixture.h"
+#include "core/display_formatter.h"
 
 namespace vexio::testing {
 namespace {
@@ -129,6 +130,48 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"regional_separators", 1234.56, 2, 0, {U'.', U','}, "1.234,56"},
         FormatCase{"tiny_value_not_shown_as_zero", 0.005, 2, 0, {}, "5.00E-03"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Rows reuse the texts of values shown a moment ago; every draw must still match a fresh
+// formatting, through stack moves, more distinct values than are remembered, -0 and changes
+// of decimals, sci display and separators.
+TEST_F(RegistersWindowTest, RowsMatchAFreshFormattingThroughEveryChange) {
+    RegistersWindow& w = open();
+    auto fresh = [&](double v) {
+        return member_format(v, kRegisterFormatter, s.state.decimals, s.state.sci_display == 1,
+                             platform.format);
+    };
+    auto check = [&](int step) {
+        SCOPED_TRACE(step);
+        w.draw_registers();
+        EXPECT_EQ(w.ctl("regT").text, fresh(s.state.stack_t));
+        EXPECT_EQ(w.ctl("regZ").text, fresh(s.state.stack_z));
+        EXPECT_EQ(w.ctl("Regy").text, fresh(s.state.stack_y));
+        EXPECT_EQ(w.ctl("Regx").text, fresh(s.state.stack_x));
+        EXPECT_EQ(w.ctl("last_x").text, fresh(s.state.last_x));
+    };
+    int step = 0;
+    for (int i = 1; i <= 20; ++i) {
+        // Lift, then a new X.
+        s.state.stack_t = s.state.stack_z;
+        s.state.stack_z = s.state.stack_y;
+        s.state.stack_y = s.state.stack_x;
+        s.state.stack_x = i * 1.25;
+        check(++step);
+        if (i % 3 == 0) {
+            // Drop with a result.
+            s.state.last_x = s.state.stack_x;
+            s.state.stack_x += s.state.stack_y;
+            s.state.stack_y = s.state.stack_z;
+            s.state.stack_z = s.state.stack_t;
+            check(++step);
+        }
+        if (i == 7) s.state.stack_x = -0.0;
+        if (i == 9) s.state.decimals = 4;
+        if (i == 12) s.state.sci_display = 1;
+        if (i == 15) platform.format = {U'.', U','};
+        check(++step);
+    }
+}
 
 TEST_F(RegistersWindowTest, RegKeyOpensBesideTheMainWindowAndClosesAgain) {
     s.state.stack_x = 42;

@@ -27,6 +27,9 @@ public:
         on("box").got_focus = [this](int) { log += "focus;"; };
     }
     void activate() override { log += "activate;"; }
+    void watch(std::string_view name, std::function<void()> f) {
+        on(name).change = [f](int) { f(); };
+    }
     std::string log;
 };
 
@@ -70,6 +73,21 @@ TEST(Form, SetTextRunsChangeOnlyWhenTheTextDiffers) {
     p.set_text("box", "1");
     p.set_text("box", "2");
     EXPECT_EQ(p.log, "change;change;");
+}
+
+TEST(Form, HandlersReachControlsAddedBeforeOrAfterThem) {
+    Pad p;
+    // An element added to an array whose handlers exist, and a control whose handlers
+    // come later, both take part in events on a control in hand.
+    p.add({.name = "key", .index = 2, .kind = ControlKind::Button});
+    p.click("key", 2);
+    Control& late = p.add({.name = "late", .kind = ControlKind::Label});
+    p.set_text(late, "a");
+    int changes = 0;
+    p.watch("late", [&] { ++changes; });
+    p.set_text(late, "b");
+    EXPECT_EQ(p.log, "click2;");
+    EXPECT_EQ(changes, 1);
 }
 
 TEST(Form, MnemonicHelpers) {
