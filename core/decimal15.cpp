@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace vexio {
 
@@ -37,14 +38,20 @@ std::uint64_t scaled_round(std::uint64_t m, int shift, int scale) {
     return static_cast<std::uint64_t>(q) + (up ? 1 : 0);
 }
 
-// The fifteen digits of 10^14 <= n < 10^15, in two halves that fit 32-bit arithmetic.
-void put_digits(char* out, std::uint64_t n) {
-    auto high = static_cast<std::uint32_t>(n / 100000000);
-    auto low = static_cast<std::uint32_t>(n % 100000000);
-    for (int i = 14; i >= 7; --i, low /= 10)
-        out[i] = static_cast<char>('0' + low % 10);
-    for (int i = 6; i >= 0; --i, high /= 10)
-        out[i] = static_cast<char>('0' + high % 10);
+// The digits of 10^14 <= n <= 10^15 (15 places) without its trailing zeros; returns how many.
+int put_digits(char* out, std::uint64_t n) {
+    int count = 15;
+    // Halving steps find up to 15 trailing zeros in four divisions.
+    for (const auto& [power, places] : {std::pair{kPowers[8], 8}, std::pair{kPowers[4], 4},
+                                        std::pair{kPowers[2], 2}, std::pair{kPowers[1], 1}}) {
+        if (n % power == 0) {
+            n /= power;
+            count -= places;
+        }
+    }
+    for (int i = count - 1; i >= 0; --i, n /= 10)
+        out[i] = static_cast<char>('0' + n % 10);
+    return count;
 }
 
 // Exact integer arithmetic for the magnitudes people type and see (about 1e-8 up to 2^52),
@@ -57,7 +64,8 @@ std::optional<Decimal15> fast_decimal15(double v) {
     const int shift = 1075 - biased;  // v = m * 2^-shift, 2^52 <= m < 2^53
     if (shift < 1 || shift > 79) return std::nullopt;
     // v lies in [2^(52 - shift), 2^(53 - shift)), so this is its decimal exponent or one below.
-    int exponent = static_cast<int>(std::floor((52 - shift) * 0.30102999566398120));
+    // 78913 / 2^18 is log10 2 closely enough for every binary exponent of a double.
+    int exponent = ((52 - shift) * 78913) >> 18;
     int scale = 14 - exponent;
     if (scale < 0 || scale > 22) return std::nullopt;
     std::uint64_t n = scaled_round(m, shift, scale);
@@ -73,9 +81,8 @@ std::optional<Decimal15> fast_decimal15(double v) {
         ++exponent;
     }
     Decimal15 d;
-    put_digits(d.digits, n);
+    d.count = put_digits(d.digits, n);
     d.exponent = exponent;
-    d.count = 15;
     return d;
 }
 
@@ -100,12 +107,8 @@ Decimal15 general_decimal15(double v) {
 Decimal15 to_decimal15(double v) {
     v = std::fabs(v);
     if (v == 0 || !std::isfinite(v)) return Decimal15{};
-    Decimal15 d;
-    if (const auto fast = fast_decimal15(v)) {
-        d = *fast;
-    } else {
-        d = general_decimal15(v);
-    }
+    if (const auto fast = fast_decimal15(v)) return *fast;
+    Decimal15 d = general_decimal15(v);
     while (d.count > 0 && d.digits[d.count - 1] == '0')
         --d.count;
     return d;

@@ -19,8 +19,8 @@ constexpr int kOffsetTop = 280;
 struct Row {
     const char* caption_label;
     const char* value_label;
-    const char* normal_caption;
-    const char* hidden_caption;
+    std::string_view normal_caption;
+    std::string_view hidden_caption;
     double CalcState::*normal;
     double CalcState::*hidden;
 };
@@ -55,7 +55,7 @@ RegistersWindow::RegistersWindow(Session& s) : Form("Form2"), s_(s) {
         const int row_top = kRowTop + static_cast<int>(i) * kRowPitch;
         add({.name = kRows[i].caption_label,
              .kind = ControlKind::Label,
-             .text = kRows[i].normal_caption,
+             .text = std::string(kRows[i].normal_caption),
              .left = kCaptionLeft,
              .top = row_top,
              .width = kCaptionWidth,

@@ -122,13 +122,13 @@ ControlHandlers* Form::handlers(std::string_view control_name) {
     return it == handlers_.end() ? nullptr : &it->second;
 }
 
-void Form::set_text(std::string_view control_name, int index, std::string text) {
-    set_text(ctl(control_name, index), std::move(text));
+void Form::set_text(std::string_view control_name, int index, std::string_view text) {
+    set_text(ctl(control_name, index), text);
 }
 
-void Form::set_text(Control& c, std::string text) {
+void Form::set_text(Control& c, std::string_view text) {
     if (c.text == text) return;
-    c.text = std::move(text);
+    c.text.assign(text);
     if (c.handlers && c.handlers->change) c.handlers->change(c.index);
 }
 

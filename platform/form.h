@@ -90,12 +90,12 @@ class Form {
     MenuItem* find_menu(std::string_view item_name);
 
     // Sets a control's text and runs its change handler when the text differs.
-    void set_text(std::string_view control_name, int index, std::string text);
-    void set_text(std::string_view control_name, std::string text) {
-        set_text(control_name, -1, std::move(text));
+    void set_text(std::string_view control_name, int index, std::string_view text);
+    void set_text(std::string_view control_name, std::string_view text) {
+        set_text(control_name, -1, text);
     }
     // The same for a control of this window already in hand.
-    void set_text(Control& c, std::string text);
+    void set_text(Control& c, std::string_view text);
 
     // Keyboard focus inside this window; runs lost and got focus handlers when it moves.
     void set_focus(std::string_view control_name, int index = -1);
