@@ -38,7 +38,7 @@ std::uint64_t scaled_round(std::uint64_t m, int shift, int scale) {
     return static_cast<std::uint64_t>(q) + (up ? 1 : 0);
 }
 
-// The digits of 10^14 <= n <= 10^15 (15 places) without its trailing zeros; returns how many.
+// The digits of 10^14 <= n < 10^15 without its trailing zeros; returns how many.
 int put_digits(char* out, std::uint64_t n) {
     int count = 15;
     // Halving steps find up to 15 trailing zeros in four divisions.
@@ -54,7 +54,7 @@ int put_digits(char* out, std::uint64_t n) {
     return count;
 }
 
-// Exact integer arithmetic for the magnitudes people type and see (about 1e-8 up to 2^52),
+// Exact integer arithmetic for the magnitudes people type and see (about 1e-8 up to 1e15),
 // several times faster than a general formatter; nullopt leaves the rest to it.
 std::optional<Decimal15> fast_decimal15(double v) {
     const auto bits = std::bit_cast<std::uint64_t>(v);
