@@ -169,6 +169,9 @@ void Form::mouse_down(std::string_view control_name, int index) {
 }
 
 const Control* Form::mnemonic_control(char32_t letter) const {
+    // Alt on its own (or with a key that types nothing) names no key, not the first key
+    // without an access letter.
+    if (letter == 0) return nullptr;
     letter = lower(letter);
     for (const Control& c : controls_) {
         if (!c.visible || !c.enabled || mnemonic_of(c.text) != letter) continue;

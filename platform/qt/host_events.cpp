@@ -264,7 +264,7 @@ bool QtHost::claim_access_key(FormWindow& w, QKeyEvent* event) {
 
 bool QtHost::key_event(FormWindow& w, QObject* watched, QKeyEvent* event) {
     const KeyStroke stroke = key_stroke_of(*event);
-    if (stroke.code == 0 && stroke.character == 0 && !stroke.alt) return false;  // modifiers
+    if (stroke.code == 0 && stroke.character == 0) return false;  // a modifier on its own
     Form* f = w.form;
     bool code_kept = false;
     char32_t left = 0;

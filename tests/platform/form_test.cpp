@@ -9,7 +9,7 @@ namespace {
 
 // A small window with a button array, a cancel key and a text box.
 class Pad : public Form {
-public:
+  public:
     Pad() : Form("Pad") {
         add({.name = "key", .index = 0, .kind = ControlKind::Button, .text = "&dec"});
         add({.name = "key", .index = 1, .kind = ControlKind::Button, .text = "Lo&g"});
@@ -46,6 +46,14 @@ TEST(Form, AltLetterPressesTheKeyWithThatMnemonic) {
     p.key({.character = U'G', .alt = true});
     p.key({.character = U'd', .alt = true});
     EXPECT_EQ(p.log, "click1;click0;");
+}
+
+TEST(Form, AltWithoutALetterPressesNoKeyWithoutMnemonic) {
+    Pad p;
+    p.key({.alt = true});
+    p.key({.code = keys::F2, .alt = true});
+    EXPECT_EQ(p.log, "");
+    EXPECT_EQ(p.mnemonic_control(0), nullptr);
 }
 
 TEST(Form, EnterAndSpacePressTheFocusedButton) {

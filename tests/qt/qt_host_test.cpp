@@ -136,6 +136,13 @@ TEST_F(QtHostTest, AltLetterOfAKeyIsNotAlsoAMenuShortcut) {
     EXPECT_NE(desktop.loaded("seconda"), nullptr);
 }
 
+// The Alt key on its own is no access key: "Apri" has none and must stay unpressed.
+TEST_F(QtHostTest, AltAlonePressesNothing) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(prova().clicks, 0);
+    EXPECT_EQ(desktop.loaded("seconda"), nullptr);
+}
+
 TEST_F(QtHostTest, EscapePressesTheCancelControl) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(prova().clicks, 1);
