@@ -5,6 +5,7 @@
 #include <string>
 
 #include "complex/complex_functions.h"
+#include "platform/preferences.h"
 
 namespace vexio {
 
@@ -224,11 +225,7 @@ void add_menus(Form& f) {
          .caption = "&In primo piano",
          .items = {{.name = "primo", .caption = "&Sempre in primo piano"}}},
         {.name = "ingombro", .caption = "In&gombro"},
-        {.name = "suono",
-         .caption = "&Suono",
-         .items = {{.name = "suo1", .caption = "Suono &proprio"},
-                   {.name = "suo", .caption = "Suono predefinito di &Windows"},
-                   {.name = "suo2", .caption = "&Nessun suono"}}},
+        sound_menu(),
     };
 }
 

@@ -7,6 +7,7 @@
 #include "conversion/conversion_keys.h"
 #include "conversion/conversion_layout.h"
 #include "conversion/conversion_texts.h"
+#include "platform/preferences.h"
 
 namespace vexio {
 
@@ -137,9 +138,7 @@ void ConversionWindow::apply_settings() {
     }
     topmost = on_top;
     menu("primo").checked = on_top;
-    menu("suo1").checked = s_.state.sound_mode == SoundMode::OwnFiles;
-    menu("suo").checked = s_.state.sound_mode == SoundMode::SystemBeep;
-    menu("suo2").checked = s_.state.sound_mode == SoundMode::None;
+    show_sound_marks(*this, s_.state.sound_mode);
 }
 
 void ConversionWindow::toggle_on_top() {
@@ -158,17 +157,9 @@ void ConversionWindow::toggle_compact() {
     height = st_.compact_size ? compact_height : full_height;
 }
 
-// The own-sound item plays in the new mode, the system-sound item in the old
-// one, and the silent item plays nothing.
 void ConversionWindow::choose_sound(SoundMode mode) {
-    menu("suo1").checked = mode == SoundMode::OwnFiles;
-    menu("suo").checked = mode == SoundMode::SystemBeep;
-    menu("suo2").checked = mode == SoundMode::None;
-    if (mode == SoundMode::OwnFiles) s_.state.sound_mode = mode;
-    if (mode != SoundMode::None) play_key_sound(s_);
-    s_.state.sound_mode = mode;
-    // A settings file that cannot be written keeps the mode for this run only.
-    (void)save_preference(s_, SettingsRecord::Sound);
+    choose_sound_mode(s_, mode);
+    show_sound_marks(*this, s_.state.sound_mode);
 }
 
 void ConversionWindow::key_press(char32_t& c) {

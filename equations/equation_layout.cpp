@@ -4,6 +4,7 @@
 #include <string>
 
 #include "equations/equation_echo.h"
+#include "platform/preferences.h"
 
 namespace vexio {
 
@@ -138,11 +139,7 @@ void add_equation_menus(Form& f) {
          .caption = "In &primo piano",
          .items = {{.name = "sempre", .caption = "&Sempre in primo piano"}}},
         {.name = "ingombro", .caption = "&Ingombro"},
-        {.name = "suono",
-         .caption = "&Suono",
-         .items = {{.name = "suo1", .caption = "Suono &proprio"},
-                   {.name = "suo", .caption = "Suono predefinito di &Windows"},
-                   {.name = "suo2", .caption = "&Nessun suono"}}},
+        sound_menu(),
     };
 }
 

@@ -14,6 +14,14 @@ void choose_sound_mode(Session& s, SoundMode mode) {
     save_preference(s, SettingsRecord::Sound);
 }
 
+MenuItem sound_menu() {
+    return {.name = "suono",
+            .caption = "&Suono",
+            .items = {{.name = "suo1", .caption = "Suono &proprio"},
+                      {.name = "suo", .caption = "Suono predefinito di &Windows"},
+                      {.name = "suo2", .caption = "&Nessun suono"}}};
+}
+
 void show_sound_marks(Form& f, SoundMode mode) {
     f.menu("suo1").checked = mode == SoundMode::OwnFiles;
     f.menu("suo").checked = mode == SoundMode::SystemBeep;

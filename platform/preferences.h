@@ -13,6 +13,9 @@ namespace vexio {
 // nothing; the mode is then kept in the settings file.
 void choose_sound_mode(Session& s, SoundMode mode);
 
+// The "Suono" menu of a window, items suo1, suo and suo2, with its Italian captions.
+MenuItem sound_menu();
+
 // The sound mode as the check marks of a window's items suo1, suo and suo2.
 void show_sound_marks(Form& f, SoundMode mode);
 

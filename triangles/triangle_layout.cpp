@@ -1,4 +1,5 @@
 #include "triangles/triangle_layout.h"
+#include "platform/preferences.h"
 
 #include <string>
 
@@ -199,11 +200,7 @@ void add_triangle_menus(Form& f) {
          .caption = "In &primo piano",
          .items = {{.name = "primo", .caption = "&Sempre in primo piano"}}},
         {.name = "ingombro", .caption = "&Ingombro"},
-        {.name = "suono",
-         .caption = "&Suono",
-         .items = {{.name = "suo1", .caption = "Suono &proprio"},
-                   {.name = "suo", .caption = "Suono predefinito di &Windows"},
-                   {.name = "suo2", .caption = "&Nessun suono"}}},
+        sound_menu(),
     };
 }
 
