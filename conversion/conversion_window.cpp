@@ -68,7 +68,7 @@ ConversionWindow::ConversionWindow(Session& s) : Form(window_name), s_(s) {
     }
     on("esci").click = [this](int) { close_window(true); };
 
-    on_menu("primo", [this] { toggle_on_top(); });
+    on_menu("primo", [this] { toggle_companion_on_top(s_, *this, "primo"); });
     on_menu("ingombro", [this] { toggle_compact(); });
     on_menu("suo1", [this] { choose_sound(SoundMode::OwnFiles); });
     on_menu("suo", [this] { choose_sound(SoundMode::SystemBeep); });
@@ -132,23 +132,8 @@ void ConversionWindow::apply_language() {
 
 // Always on top and the sound marks follow the settings at every activation.
 void ConversionWindow::apply_settings() {
-    const bool on_top = s_.state.always_on_top != 0;
-    if (Desktop* d = desktop()) {
-        if (Form* main = d->loaded("form1")) main->topmost = on_top;
-    }
-    topmost = on_top;
-    menu("primo").checked = on_top;
+    follow_always_on_top(s_, *this, "primo");
     show_sound_marks(*this, s_.state.sound_mode);
-}
-
-void ConversionWindow::toggle_on_top() {
-    MenuItem& item = menu("primo");
-    item.checked = !item.checked;
-    const bool main_on_top = s_.state.always_on_top != 0;
-    if (Desktop* d = desktop(); d && main_on_top) {
-        if (Form* main = d->loaded("form1")) main->topmost = true;
-    }
-    topmost = item.checked;
 }
 
 void ConversionWindow::toggle_compact() {

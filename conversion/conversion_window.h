@@ -60,7 +60,6 @@ class ConversionWindow : public Form {
     void apply_language();
     void apply_settings();
     void toggle_compact();
-    void toggle_on_top();
     void choose_sound(SoundMode mode);
     void key_press(char32_t& c);
     void key_down(int& code);
