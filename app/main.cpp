@@ -1,5 +1,7 @@
 // Vexio! on the desktop: the form models behind real Qt widgets.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 
 #include "platform/qt/program_data.h"
@@ -8,11 +10,24 @@
 #include "platform/session.h"
 #include "shell/startup.h"
 
+namespace {
+
+// Every size drawn at build time (built into the program), so the desktop need not scale one
+// picture for the title bar, the task bar and the window switcher alike.
+QIcon window_icon() {
+    QIcon icon;
+    for (const QFileInfo& png : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        icon.addFile(png.filePath());
+    return icon;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vexio"));
+    QApplication::setWindowIcon(window_icon());
     const QString data = vexio::program_data_directory();
-    if (!data.isEmpty()) QApplication::setWindowIcon(QIcon(data + QStringLiteral("/vexio.png")));
 
     vexio::QtPlatform platform(data);
     vexio::Session session(platform);

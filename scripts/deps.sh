@@ -3,8 +3,10 @@
 # Sourced by run.sh and test.sh; prints the exact command when it cannot install.
 set -euo pipefail
 
-VEXIO_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libcanberra-dev
-                libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+# qt6-svg-dev and fonts-dejavu-core: the build draws the icon's PNG sizes from its SVG, whose
+# display digits are set in DejaVu Sans Mono.
+VEXIO_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev fonts-dejavu-core
+                libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
 
 vexio_missing_packages() {
     local missing=() p
