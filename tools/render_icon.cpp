@@ -2,6 +2,7 @@
 //   render-icon ICON.svg SIZE OUT.png [SIZE OUT.png ...]
 // Each picture is read back after writing, so a broken SVG or an empty picture fails the build
 // instead of shipping.
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -39,11 +40,16 @@ bool render(QSvgRenderer& svg, int size, const QString& path) {
     if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG"))
         return fail("cannot write " + name);
 
+    // A bad picture is removed, so that the next build draws it again rather than trusting it.
     const QImage written(path, "PNG");
+    std::string fault;
     if (written.width() != size || written.height() != size)
-        return fail(name + " is not " + std::to_string(size) + " pixels square");
-    if (!has_visible_pixel(written)) return fail(name + " is blank");
-    return true;
+        fault = " is not " + std::to_string(size) + " pixels square";
+    else if (!has_visible_pixel(written))
+        fault = " is blank";
+    if (fault.empty()) return true;
+    QFile::remove(path);
+    return fail(name + fault);
 }
 
 }  // namespace
