@@ -19,8 +19,9 @@ arithmetic, and companion windows for registers, memories, unit conversion,
 complex numbers, polynomial equations, triangles and notes. It speaks Italian,
 German and English.")
 # The libraries come from dpkg-shlibdeps; Qt's window-system plugins are only recommended by
-# libqt6gui6, yet the program cannot open a window without them.
+# libqt6gui6, yet the program cannot open a window without them. Qt hands the help pages to
+# xdg-open, which opens them in the browser the user chose.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, xdg-utils")
 
 include(CPack)
