@@ -1,7 +1,7 @@
 // render-icon: draws the application icon's PNG sizes from its SVG at build time.
 //   render-icon ICON.svg SIZE OUT.png [SIZE OUT.png ...]
-// Each picture is read back after writing, so a broken SVG or an empty picture fails the build
-// instead of shipping.
+// A broken SVG, or a picture that reads back blank or of another size, fails the build instead
+// of shipping.
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
