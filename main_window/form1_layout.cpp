@@ -162,12 +162,15 @@ void Form1::build_layout() {
          .back = kPaleYellow,
          .fore = rgb(0x008000),
          .alignment = Alignment::Centre});
+    // ENT holds the keyboard focus at all times, so Tab must not carry it to another key,
+    // where typing would do nothing.
     add({.name = "piccolo",
          .kind = ControlKind::Button,
          .left = 3585,
          .top = 15,
          .width = 160,
-         .height = 195});
+         .height = 195,
+         .tab_stop = false});
     add({.name = "visualizzatore",
          .left = 105,
          .top = 240,
@@ -251,7 +254,8 @@ void Form1::build_layout() {
              .width = k.width,
              .height = k.height,
              .visible = k.visible,
-             .font = k.font});
+             .font = k.font,
+             .tab_stop = k.name == "entra"});
     }
     add({.name = "calend",
          .container = "Frame1",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "main_fixture.h"
 
@@ -128,6 +129,15 @@ TEST_F(MainWindowTest, FunctionKeysGoingDown) {
     EXPECT_DOUBLE_EQ(st().stack_x, 0);
     main->key({.code = keys::F1});
     EXPECT_EQ(platform.help, (std::vector<std::string>{"vexio.hlp"}));
+}
+
+TEST_F(MainWindowTest, TabCannotTakeTheFocusFromEnt) {
+    std::vector<std::string> tab_stops;
+    for (const Control& c : main->controls()) {
+        const bool focusable = c.kind == ControlKind::Button || c.kind == ControlKind::TextBox;
+        if (focusable && c.tab_stop) tab_stops.push_back(c.name);
+    }
+    EXPECT_EQ(tab_stops, std::vector<std::string>{"entra"});
 }
 
 TEST_F(MainWindowTest, EscapePressesOff) {
