@@ -1,7 +1,8 @@
 #include "conversion/conversion_layout.h"
-#include "platform/preferences.h"
 
 #include <string>
+
+#include "platform/preferences.h"
 
 namespace vexio {
 

@@ -54,6 +54,9 @@ class Form1 : public Form {
     // Number entry.
     void Command1_click(int index);
     void number_entry(int index);
+    // A digit key's first step in either layout: the stack lift and, for the first digit of
+    // a number, an empty display and entry; true when a new number starts.
+    bool begin_digit();
     void exponent_digit();
     void CancUno_click();
     void chx_click();

@@ -57,16 +57,7 @@ constexpr NumberPattern kZeroPointZero = parse_pattern("0.0");
 }  // namespace
 
 void Form1::calendar_digit(int index) {
-    if (st_.lift_disabled == 0) {
-        lift(st_);
-        st_.lift_disabled = 1;
-    }
-    if (st_.new_entry == 1) {
-        set_text(*visualizzatore_, "");
-        st_.new_entry = 0;
-        st_.lift_disabled = 1;
-        st_.entry_text.clear();
-    }
+    begin_digit();
     // A "0" left by "Can" outside calendar mode is not the start of a date.
     if (st_.entry_text == "0" && visualizzatore_->text.starts_with(format(0, kZeroPointZero)))
         st_.entry_text.clear();
@@ -118,7 +109,7 @@ bool Form1::calendar_entry_step() {
 void Form1::show_calendar_entry(std::string_view raw) {
     const std::string& text = st_.entry_text;
     if (st_.calendar_return == 1 || text.size() < 3 || holds_date(text)) {
-        set_text(*visualizzatore_, std::string(raw));
+        set_text(*visualizzatore_, raw);
         return;
     }
     const double n = text_to_number(text).value;

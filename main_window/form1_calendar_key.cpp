@@ -63,7 +63,7 @@ void Form1::date_key() {
         set_date_parts(st_, 0, to);
         st_.stack_x = date_value(to, usa);
         set_text(*visualizzatore_, date_text(to, usa, YearStyle::Plain));
-        set_text("nom_giorno", std::string(short_day_name(weekday_of(n), st_.language)));
+        set_text("nom_giorno", short_day_name(weekday_of(n), st_.language));
         ctl("nom_giorno").visible = true;
         st_.entry_text.clear();
         return;

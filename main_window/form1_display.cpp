@@ -33,7 +33,7 @@ void Form1::show_error() {
     // A message typed into a hidden display would never be seen.
     if (st_.exponent_entry == 1) end_exponent_display();
     if (const auto text = error_text(st_.error_code, st_.language))
-        set_text(*visualizzatore_, std::string(*text));
+        set_text(*visualizzatore_, *text);
     st_.new_entry = 1;
     st_.lift_disabled = 1;
     st_.error_code = 0;

@@ -58,19 +58,22 @@ void Form1::Command1_click(int index) {
     }
 }
 
-void Form1::number_entry(int index) {
+bool Form1::begin_digit() {
     // The stack-lift rule: a result is pushed up by the first digit of a new number.
     if (st_.lift_disabled == 0) {
         lift(st_);
         st_.lift_disabled = 1;
     }
-    if (st_.new_entry == 1) {
-        set_text(*visualizzatore_, "");
-        st_.new_entry = 0;
-        st_.lift_disabled = 1;
-        st_.entry_text.clear();
-        entry_negative_ = false;
-    }
+    if (st_.new_entry != 1) return false;
+    set_text(*visualizzatore_, "");
+    st_.new_entry = 0;
+    st_.lift_disabled = 1;
+    st_.entry_text.clear();
+    return true;
+}
+
+void Form1::number_entry(int index) {
+    if (begin_digit()) entry_negative_ = false;
     st_.key_text = ctl("Command1", index).text;
     if (st_.exponent_entry == 1) {
         exponent_digit();

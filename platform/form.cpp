@@ -164,8 +164,9 @@ void Form::dbl_click(std::string_view control_name, int index) {
 }
 
 void Form::mouse_down(std::string_view control_name, int index) {
-    if (!ctl(control_name, index).enabled) return;
-    if (ControlHandlers* h = handlers(control_name); h && h->mouse_down) h->mouse_down(index);
+    const Control& c = ctl(control_name, index);
+    if (!c.enabled) return;
+    if (c.handlers && c.handlers->mouse_down) c.handlers->mouse_down(index);
 }
 
 const Control* Form::mnemonic_control(char32_t letter) const {
@@ -245,9 +246,9 @@ void Form::pick(std::string_view control_name, int index, int item) {
     if (item < 0 || item >= static_cast<int>(c.items.size())) return;
     c.list_index = item;
     if (c.kind == ControlKind::ComboBox) {
-        set_text(control_name, index, c.items[static_cast<std::size_t>(item)]);
+        set_text(c, c.items[static_cast<std::size_t>(item)]);
     }
-    if (ControlHandlers* h = handlers(control_name); h && h->click) h->click(index);
+    if (c.handlers && c.handlers->click) c.handlers->click(index);
 }
 
 void Form::menu_click(std::string_view item_name) {

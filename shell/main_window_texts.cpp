@@ -64,7 +64,7 @@ constexpr MainWindowText kDateKey{Key, "numero_periodi", -1, "Data/gg", "D/tages
 void set_caption(Form& form, TextTarget target, std::string_view name, int index,
                  std::string_view text) {
     if (target == Key) {
-        if (form.find(name, index)) form.set_text(name, index, std::string(text));
+        if (form.find(name, index)) form.set_text(name, index, text);
     } else if (MenuItem* m = form.find_menu(name)) {
         m->caption = std::string(text);
     }
@@ -92,7 +92,7 @@ void write_today_label(Session& s, Form& form1) {
 void apply_calendar_language(Session& s, Form& form1) {
     if (Control* day = form1.find("nom_giorno")) {
         if (auto name = translate_day_name(day->text, s.state.language)) {
-            form1.set_text("nom_giorno", std::string(*name));
+            form1.set_text("nom_giorno", *name);
         }
     }
     set_caption(form1, Key, kDateKey.name, kDateKey.index, text_for(kDateKey, s.state.language));
