@@ -194,13 +194,15 @@ TEST_F(QtHostTest, ModalWindowOpensAndItsCloseCommandUnloadsIt) {
 // The program as it starts: its main window and the Qt platform.
 class StartUpTest : public ::testing::Test {
   protected:
-    StartUpTest() : platform(program_data_directory()), session(platform) {
-        test_app();
+    // The application comes first: the program's data folder and the per-user
+    // one are both found through it.
+    StartUpTest() : app(test_app()), platform(program_data_directory()), session(platform) {
         register_windows(session);
         EXPECT_TRUE(start_up(session));
         host = std::make_unique<QtHost>(session.desktop, program_data_directory());
     }
 
+    QApplication& app;
     QtPlatform platform;
     Session session;
     std::unique_ptr<QtHost> host;
