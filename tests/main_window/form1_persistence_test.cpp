@@ -1,6 +1,7 @@
 // Settings and the exit snapshot across runs of the program, through the real
 // files in a data directory of the test's own.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -152,6 +153,32 @@ TEST_F(PersistenceTest, SettingsChosenInTheMenusComeBack) {
     EXPECT_FALSE(run->main->menu("suo2").checked);
     EXPECT_EQ(run->s.state.sound_mode, SoundMode::SystemBeep);
 }
+
+// A language the program does not speak, left in the settings file, reads as Italian.
+class UnknownLanguageTest : public PersistenceTest,
+                            public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(UnknownLanguageTest, StartsInItalian) {
+    CalcState foreign;
+    foreign.language = GetParam();
+    write_settings(SettingsRecord::Language, foreign);
+    auto run = start();
+    EXPECT_EQ(run->s.state.language, "it");
+    EXPECT_TRUE(run->main->menu("ita").checked);
+    EXPECT_FALSE(run->main->menu("deu").checked);
+    EXPECT_FALSE(run->main->menu("eng").checked);
+    EXPECT_EQ(run->main->ctl("carica").text, "apri");
+    run->main->menu_click("gui");
+    EXPECT_EQ(run->platform.help, std::vector<std::string>{"vexio.hlp"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, UnknownLanguageTest,
+                         ::testing::Values("fr", "IT", "En", "it ", "deu"), [](const auto& row) {
+                             std::string name;
+                             for (char c : row.param)
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
 
 // Every start is in degrees, whatever unit the snapshot left: the unit shown is
 // the unit computed, and one press of the unit key switches to radians.
