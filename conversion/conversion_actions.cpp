@@ -53,7 +53,9 @@ void ConversionWindow::show_input() {
 
 void ConversionWindow::show_result() {
     ctl("Num_a").text =
-        format_conversion_number(st_.result_value, ConversionField::Result, display());
+        st_.result_beyond_range
+            ? st_.too_large_text
+            : format_conversion_number(st_.result_value, ConversionField::Result, display());
 }
 
 void ConversionWindow::show_echo() {
@@ -210,7 +212,7 @@ void ConversionWindow::digit(int index) {
     }
     if (st_.store_pending && !point) {
         st_.store_pending = false;
-        s_.services.write_memory(n, st_.result_value);
+        if (!st_.result_beyond_range) s_.services.write_memory(n, st_.result_value);
         return;
     }
     const std::string& caption_text = ctl("Command1", index).text;
@@ -260,6 +262,7 @@ void ConversionWindow::clear(bool sound) {
     if (sound) play_key_sound(s_);
     st_.input_value = 0;
     st_.result_value = 0;
+    st_.result_beyond_range = false;
     ctl("num_da").text.clear();
     ctl("Num_a").text.clear();
     st_.typed_text.clear();

@@ -18,21 +18,29 @@ constexpr StackRegister registers[8] = {StackRegister::X, StackRegister::Y, Stac
 void ConversionWindow::compute() {
     play_key_sound(s_);
     clear_prefixes();
+    convert();
+    // Whatever the compute showed, the next digit starts a new number.
+    st_.typed_text.clear();
+    st_.key_text.clear();
+}
+
+void ConversionWindow::convert() {
+    st_.result_value = 0;
+    st_.result_beyond_range = false;
+    ctl("Num_a").text.clear();
     if (ctl("Mis1").text.empty() || ctl("Mis2").text.empty()) {
         st_.input_value = 0;
-        st_.result_value = 0;
-        ctl("Num_a").text.clear();
         ctl("num_da").text = st_.enter_number_text;
         return;
     }
-    st_.result_value = 0;
-    ctl("Num_a").text.clear();
     if (category() == Category::Numbers) {
         convert_bases();
         return;
     }
-    st_.result_value =
-        convert_value(category(), ctl("Mis1").text, ctl("Mis2").text, st_.input_value).value_or(0);
+    const Conversion c =
+        convert_value(category(), ctl("Mis1").text, ctl("Mis2").text, st_.input_value);
+    st_.result_value = c.value;
+    st_.result_beyond_range = c.status == ConversionStatus::TooLarge;
     show_result();
     show_input();
 }
@@ -47,10 +55,7 @@ void ConversionWindow::convert_bases() {
     if (o.input == InputShow::EntryEcho) show_echo();
     st_.input_value = o.input_value;
     st_.result_value = o.result_value;
-    if (o.clear_entry) {
-        st_.typed_text.clear();
-        st_.key_text.clear();
-    }
+    st_.result_beyond_range = o.beyond_range;
     if (o.input == InputShow::Number) show_input();
     if (o.input == InputShow::EnterNumber) ctl("num_da").text = st_.enter_number_text;
     switch (o.result) {
@@ -79,6 +84,8 @@ void ConversionWindow::copy() {
     set_focus("calcola");
     play_key_sound(s_);
     compute();
+    // A refused result leaves the clipboard as it was.
+    if (st_.result_beyond_range) return;
     s_.platform.clipboard_clear();
     s_.platform.clipboard_set_text(base_target() ? ctl("Num_a").text
                                                  : number_to_text(st_.result_value));
@@ -92,6 +99,7 @@ void ConversionWindow::paste() {
     if (base_source()) {
         ctl("num_da").text = *text;
         st_.result_value = 0;
+        st_.result_beyond_range = false;
         ctl("Num_a").text.clear();
         return;
     }
@@ -172,7 +180,7 @@ void ConversionWindow::register_key(int reg) {
         show_input();
     } else if (st_.store_pending) {
         st_.store_pending = false;
-        s_.services.write_stack(r, st_.result_value);
+        if (!st_.result_beyond_range) s_.services.write_stack(r, st_.result_value);
     }
 }
 

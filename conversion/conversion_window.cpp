@@ -144,7 +144,6 @@ void ConversionWindow::toggle_compact() {
 
 void ConversionWindow::choose_sound(SoundMode mode) {
     choose_sound_mode(s_, mode);
-    show_sound_marks(*this, s_.state.sound_mode);
 }
 
 void ConversionWindow::key_press(char32_t& c) {

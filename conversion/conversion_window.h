@@ -46,6 +46,8 @@ class ConversionWindow : public Form {
 
     // Compute and exchange.
     void compute();
+    // The compute's conversion into both fields, before its entry ends.
+    void convert();
     void convert_bases();
     void copy();
     void paste();

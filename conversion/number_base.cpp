@@ -96,7 +96,6 @@ BaseOutcome convert_number_base(NumberBase from, NumberBase to, double input_val
             case B::Decimal:
                 o.input = InputShow::EntryEcho;
                 o.result_value = input_value;
-                o.clear_entry = true;
                 o.result = ResultShow::Number;
                 break;
             case B::Hexadecimal:
@@ -110,7 +109,6 @@ BaseOutcome convert_number_base(NumberBase from, NumberBase to, double input_val
                     break;
                 }
                 if (shown(write_digits(a, 16), hex_digit_limit)) {
-                    o.clear_entry = true;
                     o.input = InputShow::Number;
                 }
                 break;
@@ -120,7 +118,6 @@ BaseOutcome convert_number_base(NumberBase from, NumberBase to, double input_val
                     break;
                 }
                 o.result_value = 0;
-                o.clear_entry = true;
                 o.input = InputShow::Number;
                 shown(write_digits(a, 2), binary_from_decimal_limit);
                 break;
@@ -129,13 +126,13 @@ BaseOutcome convert_number_base(NumberBase from, NumberBase to, double input_val
         switch (to) {
             case B::Decimal: {
                 const double sum = read_digits(input_field, 2);
+                o.beyond_range = std::isinf(sum);
                 if (sum > largest_base_value) {
                     o.result = ResultShow::TooLarge;
                 } else if (sum == 0) {
                     o.input = InputShow::EnterNumber;
                 } else {
                     o.result_value = sum;
-                    o.clear_entry = true;
                     o.input_value = 0;
                     o.result = ResultShow::Number;
                 }
@@ -143,6 +140,7 @@ BaseOutcome convert_number_base(NumberBase from, NumberBase to, double input_val
             }
             case B::Hexadecimal: {
                 const double sum = read_digits(input_field, 2);
+                o.beyond_range = std::isinf(sum);
                 if (sum > largest_base_value) {
                     o.result = ResultShow::TooLarge;
                     break;
@@ -153,7 +151,6 @@ BaseOutcome convert_number_base(NumberBase from, NumberBase to, double input_val
                     break;
                 }
                 if (shown(write_digits(sum, 16), hex_digit_limit)) {
-                    o.clear_entry = true;
                     o.input_value = 0;
                 }
                 break;
@@ -161,7 +158,6 @@ BaseOutcome convert_number_base(NumberBase from, NumberBase to, double input_val
             case B::Binary:
                 o.input_value = 0;
                 o.result_value = 0;
-                o.clear_entry = true;
                 o.result = ResultShow::Digits;
                 o.digits = std::string(input_field);
                 break;
@@ -170,28 +166,31 @@ BaseOutcome convert_number_base(NumberBase from, NumberBase to, double input_val
         switch (to) {
             case B::Decimal: {
                 const double sum = read_digits(input_field, 16);
+                o.beyond_range = std::isinf(sum);
                 if (sum == 0) {
                     o.input = InputShow::EnterNumber;
                     break;
                 }
+                if (o.beyond_range) {
+                    o.result = ResultShow::TooLarge;
+                    break;
+                }
                 o.result_value = sum;
-                o.clear_entry = true;
                 o.result = sum > largest_base_value ? ResultShow::TooLarge : ResultShow::Number;
                 break;
             }
             case B::Hexadecimal:
                 o.result = ResultShow::Digits;
                 o.digits = std::string(input_field);
-                o.clear_entry = true;
                 break;
             case B::Binary: {
                 const double sum = read_digits(input_field, 16);
+                o.beyond_range = std::isinf(sum);
                 if (sum == 0) {
                     o.input = InputShow::EnterNumber;
                     break;
                 }
                 o.result_value = 0;
-                o.clear_entry = true;
                 o.input_value = 0;
                 shown(write_digits(sum, 2), binary_from_hex_limit);
                 break;

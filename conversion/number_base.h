@@ -55,8 +55,8 @@ enum class ResultShow {
 // The effect of one base conversion on the window.
 struct BaseOutcome {
     double input_value = 0;
-    double result_value = 0;
-    bool clear_entry = false;  // the typed text and key text are emptied
+    double result_value = 0;    // never infinite or NaN
+    bool beyond_range = false;  // the result lies beyond the double range: there is none
     InputShow input = InputShow::Keep;
     ResultShow result = ResultShow::Keep;
     std::string digits;
@@ -64,7 +64,8 @@ struct BaseOutcome {
 
 // Converts between the notations. A decimal source is input_value; a
 // hexadecimal or binary source is the input field's text. The values given
-// come back unchanged unless the conversion sets them.
+// come back unchanged unless the conversion sets them. Every conversion ends
+// the entry: the caller empties the typed text and key text afterwards.
 BaseOutcome convert_number_base(NumberBase from, NumberBase to, double input_value,
                                 double result_value, std::string_view input_field);
 

@@ -1,5 +1,7 @@
 #include "conversion/units.h"
 
+#include <cmath>
+
 #include "conversion/number_base.h"
 #include "conversion/temperature.h"
 #include "conversion/unit_tables.h"
@@ -80,18 +82,21 @@ std::optional<int> find_unit(Category c, std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<double> convert_value(Category c, std::string_view source, std::string_view target,
-                                    double value) {
-    if (c == Category::Numbers) return std::nullopt;
+Conversion convert_value(Category c, std::string_view source, std::string_view target,
+                         double value) {
+    if (c == Category::Numbers) return {};
     const std::optional<int> from = find_unit(c, source);
     const std::optional<int> to = find_unit(c, target);
-    if (!from || !to) return std::nullopt;
-    if (*from == *to) return value;
-    if (c == Category::Temperature) {
-        return convert_temperature(static_cast<TemperatureScale>(*from),
-                                   static_cast<TemperatureScale>(*to), value);
+    if (!from || !to) return {};
+    double result = value;
+    if (*from != *to) {
+        result = c == Category::Temperature
+                     ? convert_temperature(static_cast<TemperatureScale>(*from),
+                                           static_cast<TemperatureScale>(*to), value)
+                     : factor_table(c)->factor(*from, *to) * value;
     }
-    return factor_table(c)->factor(*from, *to) * value;
+    if (!std::isfinite(result)) return {.status = ConversionStatus::TooLarge};
+    return {.status = ConversionStatus::Converted, .value = result};
 }
 
 }  // namespace vexio

@@ -64,10 +64,21 @@ std::vector<std::string> list_names(Category c, std::string_view language, UnitL
 // list shows; compared exactly. Nothing when the category has no such unit.
 std::optional<int> find_unit(Category c, std::string_view name);
 
-// The conversion of the compute key for every category but numbers: the
-// converted value, or nothing when either name is not a unit of the category.
-// Equal units copy the value; otherwise factor × value (temperature: its formulas).
-std::optional<double> convert_value(Category c, std::string_view source, std::string_view target,
-                                    double value);
+// What a conversion of the compute key gives.
+enum class ConversionStatus {
+    Converted,
+    UnknownUnit,  // either name is not a unit of the category
+    TooLarge,     // the result lies beyond the double range
+};
+
+struct Conversion {
+    ConversionStatus status = ConversionStatus::UnknownUnit;
+    double value = 0;  // the converted value; 0 unless Converted, never infinite or NaN
+};
+
+// The conversion of the compute key for every category but numbers. Equal
+// units copy the value; otherwise factor × value (temperature: its formulas).
+Conversion convert_value(Category c, std::string_view source, std::string_view target,
+                         double value);
 
 }  // namespace vexio

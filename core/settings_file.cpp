@@ -1,9 +1,19 @@
 #include "core/settings_file.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "core/file_store.h"
 #include "core/record_image.h"
 
 namespace vexio {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kLanguages{"it", "de", "en"};
+
+}  // namespace
 
 void read_settings(const std::filesystem::path& file, CalcState& state) {
     FileRead read = read_whole_file(file);
@@ -17,7 +27,9 @@ void read_settings(const RecordImage& image, CalcState& state) {
     state.usa_dates = image.get_int16(12).value_or(0);
     state.save_on_exit = image.get_int16(13).value_or(0);
     state.language = image.get_text(14).value_or("");
-    if (state.language.empty()) state.language = "it";
+    // Only the three languages the program speaks are kept; anything else ("fr",
+    // "IT", an empty record) would leave every text choice without an answer.
+    if (std::ranges::find(kLanguages, state.language) == kLanguages.end()) state.language = "it";
     state.colour = image.get_int16(15).value_or(0);
     state.sound_mode = static_cast<SoundMode>(image.get_int16(16).value_or(0));
 }

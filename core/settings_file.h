@@ -22,6 +22,7 @@ enum class SettingsRecord {
 
 // Reads records 12 to 16 into the state. A missing file, or a record missing or
 // unreadable, gives the default for that preference (zero; "it" for the language).
+// A language other than "it", "de" or "en" reads as "it".
 void read_settings(const std::filesystem::path& file, CalcState& state);
 void read_settings(const RecordImage& image, CalcState& state);
 

@@ -39,6 +39,7 @@ void Form1::bind_handlers() {
     on("decimali").click = [this](int) { decimali_click(); };
 
     on("visualizzatore").change = [this](int) { visualizzatore_change(); };
+    on("mantissa").click = [this](int) { mantissa_click(); };
 
     on("copia").click = [this](int) { copia_click(); };
     on("incolla").click = [this](int) { incolla_click(); };

@@ -93,6 +93,9 @@ class Form1 : public Form {
 
     // Display.
     void visualizzatore_change();
+    // A click on the mantissa label: the registers window shows the X being typed
+    // in exponent entry, which the hidden display cannot pass on.
+    void mantissa_click();
     void redraw_registers();
 
     // Clipboard.

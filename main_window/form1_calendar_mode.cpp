@@ -59,6 +59,17 @@ void Form1::finest_data_click() {
     focus_entra();
     calendar_prologue();
     key_sound();
+    // A number or date being typed ends with its layout: the next digit starts
+    // a new one, and lifts what was typed so that nothing is lost.
+    if (st_.new_entry == 0) {
+        st_.new_entry = 1;
+        st_.lift_disabled = 0;
+        st_.entry_text.clear();
+        if (st_.exponent_entry == 1) {
+            end_exponent_display();
+            format_x();
+        }
+    }
     if (st_.calendar_mode == 1) {
         calendar_mode_off();
     } else {

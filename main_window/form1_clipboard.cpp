@@ -7,6 +7,15 @@
 
 namespace vexio {
 
+namespace {
+
+// A "/" as second or third character makes a pasted text a date.
+bool pasted_date(const std::string& text) {
+    return (text.size() > 1 && text[1] == '/') || (text.size() > 2 && text[2] == '/');
+}
+
+}  // namespace
+
 void Form1::copia_click() {
     focus_entra();
     key_sound();
@@ -17,18 +26,19 @@ void Form1::copia_click() {
 void Form1::incolla_click() {
     focus_entra();
     key_sound();
-    lift(st_);
-    st_.lift_disabled = 1;
     const std::optional<std::string> text = s_.platform.clipboard_text();
-    if (!text) return;
-    // A "/" as second or third character makes the text a date.
-    if ((text->size() > 1 && (*text)[1] == '/') || (text->size() > 2 && (*text)[2] == '/')) {
-        paste_date(*text);
+    const bool date = text && pasted_date(*text);
+    const std::optional<double> v = text && !date ? read_number(*text) : std::nullopt;
+    // A number beyond a double is refused before the stack moves, so nothing is lost.
+    if (text && !date && !v) {
+        show_error(ErrorCode::Generic);
         return;
     }
-    const std::optional<double> v = read_number(*text);
-    if (!v) {
-        show_error(ErrorCode::Generic);
+    lift(st_);
+    st_.lift_disabled = 1;
+    if (!text) return;
+    if (date) {
+        paste_date(*text);
         return;
     }
     st_.stack_x = *v;

@@ -47,6 +47,11 @@ void Form1::visualizzatore_change() {
     display_restore = 0;
 }
 
+void Form1::mantissa_click() {
+    redraw_registers();
+    focus_entra();
+}
+
 void Form1::redraw_registers() {
     if (st_.registers_shown == 1) draw_registers_if_shown(s_);
 }

@@ -160,6 +160,8 @@ void Form1::CancUno_click() {
         return;
     }
     if (!st_.entry_text.empty()) st_.entry_text.pop_back();
+    // What is left reads as zero and is shown without a sign, so it keeps none.
+    if (read_number(st_.entry_text).value_or(0) == 0) entry_negative_ = false;
     st_.stack_x = entry_value();
     st_.lift_disabled = 1;
     show_entry();
@@ -182,7 +184,8 @@ void Form1::chx_click() {
         show_exponent(2);
     } else {
         st_.stack_x = -st_.stack_x;
-        if (st_.new_entry == 0) entry_negative_ = !entry_negative_;
+        // A zero being typed is shown without a sign, so it takes none.
+        if (st_.new_entry == 0) entry_negative_ = st_.stack_x < 0;
     }
     st_.lift_disabled = 1;
     format_x();

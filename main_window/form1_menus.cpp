@@ -112,7 +112,6 @@ void Form1::show_designed_colours() {
 
 void Form1::choose_sound(SoundMode mode) {
     choose_sound_mode(s_, mode);
-    show_sound_marks(*this, mode);
 }
 
 void Form1::piano_click() {

@@ -107,6 +107,9 @@ void Form1::restore_windows() {
         st_.scientific_layout = 0;
         normal_layout_on();
     }
+    // The factor and the unit key follow radians in either layout, whatever
+    // factor the file held, so the unit shown is the unit computed.
+    apply_angle_unit();
     ctl("eex").text = st_.sci_display == 1 ? "NOR" : "SCI";
     set_text("finestra1", st_.display_texts[0]);
     set_text("nom_giorno", st_.display_texts[3]);

@@ -12,6 +12,11 @@ void choose_sound_mode(Session& s, SoundMode mode) {
     }
     // Losing the preference file costs only this choice at the next start.
     save_preference(s, SettingsRecord::Sound);
+    // Every window's items show the mode now in force, also in a window that is
+    // not activated again before its menu is opened (the main window).
+    for (Form* f : s.desktop.loaded_forms()) {
+        if (f->find_menu("suo1")) show_sound_marks(*f, mode);
+    }
 }
 
 MenuItem sound_menu() {

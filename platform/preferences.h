@@ -10,7 +10,8 @@ namespace vexio {
 
 // A "Suono" menu item of any window: the own-sound item plays in the new mode,
 // the system-sound item in the mode still in force, the no-sound item plays
-// nothing; the mode is then kept in the settings file.
+// nothing; the mode is then kept in the settings file, and the check marks of
+// every loaded window's sound items show it.
 void choose_sound_mode(Session& s, SoundMode mode);
 
 // The "Suono" menu of a window, items suo1, suo and suo2, with its Italian captions.

@@ -79,6 +79,9 @@ void start_main_window(Session& s) {
     s.state.language = "it";
     read_settings(data_file(s, kSettingsFileName), s.state);
     const bool snapshot_read = s.state.save_on_exit == 0 || read_exit_snapshot(s);
+    // Every start is in degrees, whatever the snapshot held; the main window's
+    // load sets the factor and the unit key's caption from this.
+    s.state.radians = 0;
 
     Form& main = s.desktop.form("form1");  // loading runs the main-window load
     main.left = 10;
@@ -86,7 +89,6 @@ void start_main_window(Session& s) {
     s.desktop.show(main);
     main.caption = kTitle;
     s.state.decimals = 2;
-    s.state.radians = 0;
     s.state.reserved_i1 = 1;
     // Shown over the main window, so the user sees what started instead.
     if (!snapshot_read) show_file_error_box(s, FileErrorBox::CannotOpen);

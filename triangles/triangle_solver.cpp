@@ -1,5 +1,6 @@
 #include "triangles/triangle_solver.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vexio {
@@ -19,10 +20,8 @@ struct Unit {
     double straight;  // the straight angle
 };
 
-// The sine of a typed angle. At a straight angle it is exactly 0: sin(pi) in
-// doubles is 1.2e-16, which would turn a flat triangle into a huge one.
+// The sine of an angle in the window's unit.
 double sine(float angle, const Unit& u) {
-    if (std::fabs(angle) == static_cast<float>(u.straight)) return 0.0;
     return std::sin(angle * u.k);
 }
 
@@ -37,7 +36,9 @@ bool finite(double v) {
 }
 
 TriangleOutcome finish(TriangleSolution s, const Unit& u) {
-    s.z = static_cast<float>(u.straight - s.x - s.y);
+    // x and y in single precision may overshoot a hair in a triangle whose apex
+    // angle is below their precision; that angle is then 0, never below.
+    s.z = std::max(0.0f, static_cast<float>(u.straight - s.x - s.y));
     s.area = s.b * s.h / 2;
     const bool ok = finite(s.a) && finite(s.b) && finite(s.c) && finite(s.h) && finite(s.x) &&
                     finite(s.y) && finite(s.z) && finite(s.area);
@@ -55,11 +56,7 @@ TriangleOutcome close_on_base(TriangleSolution s, double p, const Unit& u) {
 }
 
 TriangleOutcome solve_bxy(double b, float x, float y, const Unit& u) {
-    const float sum = x + y;
-    if ((std::fabs(x) == u.straight / 2 && std::fabs(y) == u.straight / 2) ||
-        std::fabs(sum) >= u.straight) {
-        return mark_23;
-    }
+    if (x + y >= u.straight) return mark_23;
     const double tx = std::tan(x * u.k);
     const double ty = std::tan(y * u.k);
     const double cx = std::cos(x * u.k);
@@ -85,9 +82,6 @@ TriangleOutcome solve_bca(double b, double c, double a, const Unit& u) {
     if (b > a + c) return mark_23;
     if (c > a + b) return mark_13;
     if (a > b + c) return mark_12;
-    if (b == 0) return mark_1;
-    if (a == 0) return mark_3;
-    if (c == 0) return mark_2;
     TriangleSolution s{.a = a, .b = b, .c = c};
     const double p = (a * a - c * c + b * b) / (2 * b);
     // The checks above make a*a - p*p non-negative; a flat triangle may still
@@ -100,9 +94,8 @@ TriangleOutcome solve_bca(double b, double c, double a, const Unit& u) {
 }
 
 TriangleOutcome solve_bha(double b, double h, double a, const Unit& u) {
-    if (a == 0) return mark_3;
     const double ratio = h / a;
-    if (!(std::fabs(ratio) <= 1)) return mark_23;  // h longer than a: no triangle
+    if (!(ratio <= 1)) return mark_23;  // h longer than a: no triangle
     TriangleSolution s{.a = a, .b = b, .h = h};
     s.x = static_cast<float>(std::asin(ratio) / u.k);
     const double p = a * std::cos(s.x * u.k);
@@ -110,8 +103,6 @@ TriangleOutcome solve_bha(double b, double h, double a, const Unit& u) {
 }
 
 TriangleOutcome solve_bxh(double b, float x, double h, const Unit& u) {
-    if (h == 0) return mark_3;
-    if (x == 0) return mark_2;
     const double sx = sine(x, u);
     if (sx == 0) return mark_2;
     TriangleSolution s{.b = b, .h = h, .x = x};
@@ -144,6 +135,14 @@ TriangleOutcome solve_triangle(Combination combination, const std::array<double,
         }
     }
     const Unit u{angle_factor(radians), straight_angle(radians)};
+    // No triangle has a side or height of zero or less, nor an angle outside
+    // (0, straight angle): every such input is marked before any formula.
+    InputMarks out_of_range{};
+    for (int i = 0; i < 3; ++i) {
+        out_of_range[i] =
+            is_angle(quantities[i]) ? !(single[i] > 0 && single[i] < u.straight) : !(inputs[i] > 0);
+    }
+    if (out_of_range != InputMarks{}) return out_of_range;
     const auto [v1, v2, v3] = inputs;
     switch (combination) {
         case Combination::BXY:

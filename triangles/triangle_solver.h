@@ -26,10 +26,11 @@ double straight_angle(bool radians);
 
 // Solves the triangle from the three typed values of a combination (inputs
 // (1), (2), (3) in order; angle inputs are rounded to single precision first).
-// Returns the marks of the inputs concerned when the data are refused by the
-// geometric checks or when a formula cannot be evaluated (a division by zero,
-// the square root or arcsine of a value out of range, an overflow); a
-// solution never holds a NaN or an infinity.
+// Returns the marks of the inputs concerned when the data describe no triangle:
+// a side or height of zero or less, an angle of zero or less or of a straight
+// angle or more (each such input is marked), then the geometric checks of the
+// combination, or a formula that cannot be evaluated (a division by zero, an
+// overflow). A solution never holds a negative value, a NaN or an infinity.
 TriangleOutcome solve_triangle(Combination combination, const std::array<double, 3>& inputs,
                                bool radians);
 

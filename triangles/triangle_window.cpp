@@ -243,7 +243,6 @@ void TriangleWindow::show_preference_marks() {
 
 void TriangleWindow::choose_sound(SoundMode mode) {
     choose_sound_mode(s_, mode);
-    show_sound_marks(*this, s_.state.sound_mode);
 }
 
 std::optional<std::string> TriangleWindow::state_field(std::string_view field, int) const {

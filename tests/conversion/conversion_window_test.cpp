@@ -229,6 +229,122 @@ TEST_F(ConversionWindowTest, HugeHexadecimalPasteIsTooLarge) {
     EXPECT_EQ(field("Num_a"), "valore troppo elevato");
 }
 
+// A result beyond the double range is refused: the too-large text, and
+// nothing for the Mem keys or the clipboard to take.
+struct BeyondRangeCase {
+    std::string name;
+    std::string language;
+    int category;
+    std::string from, to, pasted;
+    std::string shown;
+};
+
+class ResultBeyondTheDoubleRange : public ConversionWindowTest,
+                                   public testing::WithParamInterface<BeyondRangeCase> {};
+
+TEST_P(ResultBeyondTheDoubleRange, StaysInTheWindow) {
+    const BeyondRangeCase& p = GetParam();
+    session.state.language = p.language;
+    w().activate();
+    session.state.stack_x = 7;
+    session.state.stack_y = 8;
+    session.state.memory[2] = 9;
+    category(p.category);
+    units(p.from, p.to);
+    platform.clipboard_set_text(p.pasted);
+    w().click("incolla");
+    w().click("calcola");
+    EXPECT_EQ(field("Num_a"), p.shown);
+    EXPECT_EQ(w().record().result_value, 0);
+    type(U"mx");
+    type(U"my");
+    w().click("Sto");
+    w().click("Command1", 1);
+    EXPECT_FALSE(w().record().store_pending);
+    EXPECT_EQ(session.state.stack_x, 7);
+    EXPECT_EQ(session.state.stack_y, 8);
+    EXPECT_EQ(session.state.memory[2], 9);
+    EXPECT_EQ(session.state.measures_window_state, MeasuresWindowState::Open);
+    w().click("copia");
+    EXPECT_EQ(platform.clipboard_text(), p.pasted);
+    EXPECT_EQ(field("Num_a"), p.shown);
+    // Changing the window's decimals redraws the result: still refused.
+    w().click("deci");
+    type(U"4");
+    EXPECT_EQ(field("Num_a"), p.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, ResultBeyondTheDoubleRange,
+    testing::Values(BeyondRangeCase{"MetresToFermi", "it", 0, "Metro", "Fermi", "1e300",
+                                    "valore troppo elevato"},
+                    BeyondRangeCase{"MetersToFermiInEnglish", "en", 0, "Meter", "Fermi", "1e300",
+                                    "value too large"},
+                    BeyondRangeCase{"HottestFahrenheit", "de", 7, "Celsius", "Fahrenheit",
+                                    "1.7e308", "Wert zu groß"},
+                    BeyondRangeCase{"ThreeHundredHexadecimalDigits", "it", 11, "esadecimali",
+                                    "decimali", std::string(300, 'F'), "valore troppo elevato"},
+                    BeyondRangeCase{"ThousandFiveHundredBinaryDigits", "it", 11, "binari",
+                                    "decimali", "1" + std::string(1500, '0'),
+                                    "valore troppo elevato"}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(ConversionWindowTest, AStoredResultAfterARefusedOneIsStoredAgain) {
+    units("Metro", "Fermi");
+    platform.clipboard_set_text("1e300");
+    w().click("incolla");
+    w().click("calcola");
+    w().click("clx");
+    type(U"2");
+    w().click("calcola");
+    type(U"mx");
+    EXPECT_EQ(session.state.stack_x, 2e15);
+}
+
+// Every compute ends the entry, also one that shows a message instead of a result.
+struct NextDigitCase {
+    std::string name;
+    int category;
+    std::string from, to;  // empty: no unit chosen
+    std::u32string typed;
+    std::string shown;  // the result field after the compute
+};
+
+class NextDigitAfterACompute : public ConversionWindowTest,
+                               public testing::WithParamInterface<NextDigitCase> {};
+
+TEST_P(NextDigitAfterACompute, StartsANewNumber) {
+    const NextDigitCase& p = GetParam();
+    category(p.category);
+    if (!p.from.empty()) units(p.from, p.to);
+    type(p.typed);
+    w().click("calcola");
+    EXPECT_EQ(field("Num_a"), p.shown);
+    type(U"5");
+    EXPECT_EQ(w().record().typed_text, "5");
+    EXPECT_EQ(w().record().input_value, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, NextDigitAfterACompute,
+    testing::Values(NextDigitCase{"DecimalToHexadecimalTooLarge", 11, "decimali", "esadecimali",
+                                  U"4294967296", "valore troppo elevato"},
+                    NextDigitCase{"DecimalToHexadecimalOfZero", 11, "decimali", "esadecimali",
+                                  U"0.0", ""},
+                    NextDigitCase{"DecimalToBinaryOfZero", 11, "decimali", "binari", U"0", ""},
+                    NextDigitCase{"NoUnitsChosen", 0, "", "", U"12", ""}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(ConversionWindowTest, NextHexadecimalDigitAfterTooLargeStartsANewText) {
+    category(11);
+    units("binari", "esadecimali");
+    type(std::u32string(33, U'1'));
+    w().click("calcola");
+    EXPECT_EQ(field("Num_a"), "valore troppo elevato");
+    type(U"1");
+    EXPECT_EQ(field("num_da"), "1");
+}
+
 TEST_F(ConversionWindowTest, TextsFollowTheLanguage) {
     session.state.language = "de";
     w().activate();

@@ -102,14 +102,23 @@ TEST(NumberBase, PastesOfAnyLengthAreSafe) {
     const std::string binary = "1" + std::string(5000, '0');
     EXPECT_TRUE(std::isinf(read_digits(hex, 16)));
     EXPECT_TRUE(std::isinf(read_digits(binary, 2)));
+    // A sum beyond the double range is no result at all: the values given come back.
     for (B to : {B::Decimal, B::Binary}) {
         const BaseOutcome o = convert_number_base(B::Hexadecimal, to, 0, 0, hex);
         EXPECT_EQ(o.result, ResultShow::TooLarge);
-        EXPECT_FALSE(std::isnan(o.result_value));
+        EXPECT_TRUE(o.beyond_range);
+        EXPECT_EQ(o.result_value, 0);
     }
     for (B to : {B::Decimal, B::Hexadecimal}) {
-        EXPECT_EQ(convert_number_base(B::Binary, to, 0, 0, binary).result, ResultShow::TooLarge);
+        const BaseOutcome o = convert_number_base(B::Binary, to, 0, 0, binary);
+        EXPECT_EQ(o.result, ResultShow::TooLarge);
+        EXPECT_TRUE(o.beyond_range);
+        EXPECT_EQ(o.result_value, 0);
     }
+    // Too large to show but a double all the same: the sum is kept, as it is not refused.
+    const BaseOutcome kept = convert_number_base(B::Hexadecimal, B::Decimal, 0, 0, "100000000");
+    EXPECT_FALSE(kept.beyond_range);
+    EXPECT_EQ(kept.result_value, 4294967296.0);
     EXPECT_FALSE(write_digits(INFINITY, 2));
     EXPECT_FALSE(write_digits(NAN, 16));
 }

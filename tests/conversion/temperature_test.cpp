@@ -21,9 +21,9 @@ class TemperatureTable : public testing::TestWithParam<TemperatureCase> {};
 
 TEST_P(TemperatureTable, Converts) {
     const TemperatureCase& c = GetParam();
-    const auto r = convert_value(Category::Temperature, c.from, c.to, c.in);
-    ASSERT_TRUE(r.has_value());
-    EXPECT_NEAR(*r, c.out, 1e-9 * std::max(1.0, std::fabs(c.out)));
+    const Conversion r = convert_value(Category::Temperature, c.from, c.to, c.in);
+    ASSERT_EQ(r.status, ConversionStatus::Converted);
+    EXPECT_NEAR(r.value, c.out, 1e-9 * std::max(1.0, std::fabs(c.out)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,7 +50,8 @@ TEST(Temperature, FreezingFahrenheitIsExactlyZeroCelsius) {
 }
 
 TEST(Temperature, UnknownScaleGivesNothing) {
-    EXPECT_FALSE(convert_value(Category::Temperature, "Celsius", "Delisle", 1));
+    EXPECT_EQ(convert_value(Category::Temperature, "Celsius", "Delisle", 1).status,
+              ConversionStatus::UnknownUnit);
 }
 
 }  // namespace

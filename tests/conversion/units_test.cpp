@@ -78,9 +78,9 @@ TEST(UnitLists, GermanDryGallonIsSpelledDifferentlyInTheSourceList) {
 }
 
 double conv(Category c, std::string_view from, std::string_view to, double v) {
-    const auto r = convert_value(c, from, to, v);
-    EXPECT_TRUE(r.has_value()) << from << " -> " << to;
-    return r.value_or(NAN);
+    const Conversion r = convert_value(c, from, to, v);
+    EXPECT_EQ(r.status, ConversionStatus::Converted) << from << " -> " << to;
+    return r.status == ConversionStatus::Converted ? r.value : NAN;
 }
 
 TEST(ConvertValue, ListedConstantsAreUsedAsWritten) {
@@ -130,9 +130,10 @@ TEST(ConvertValue, DryGallonIsFoundInEverySpelling) {
 }
 
 TEST(ConvertValue, UnknownNamesAndSameUnits) {
-    EXPECT_FALSE(convert_value(Category::Length, "Metro", "Litro", 1));
-    EXPECT_FALSE(convert_value(Category::Length, "", "Metro", 1));
-    EXPECT_FALSE(convert_value(Category::Length, "metro", "Metro", 1));  // case counts
+    constexpr auto unknown = ConversionStatus::UnknownUnit;
+    EXPECT_EQ(convert_value(Category::Length, "Metro", "Litro", 1).status, unknown);
+    EXPECT_EQ(convert_value(Category::Length, "", "Metro", 1).status, unknown);
+    EXPECT_EQ(convert_value(Category::Length, "metro", "Metro", 1).status, unknown);  // case
     EXPECT_EQ(conv(Category::Length, "Metro", "Meter", 7.25), 7.25);
     EXPECT_EQ(conv(Category::Pressure, "Bar", "Torr", 0), 0);
 }
@@ -140,6 +141,38 @@ TEST(ConvertValue, UnknownNamesAndSameUnits) {
 TEST(ConvertValue, OneMetreIsAboutThreePointTwoEightFeet) {
     EXPECT_NEAR(conv(Category::Length, "Metro", "Foot (Piede)", 1), 3.2808, 1e-4);
     EXPECT_NEAR(conv(Category::Length, "Foot", "Meter", 1), 0.3047997, 1e-12);
+}
+
+// A product beyond the double range is refused, never an infinity.
+struct BeyondRangeRow {
+    const char* name;
+    Category category;
+    const char* from;
+    const char* to;
+    double value;
+};
+
+class ConvertBeyondRange : public testing::TestWithParam<BeyondRangeRow> {};
+
+TEST_P(ConvertBeyondRange, IsTooLarge) {
+    const BeyondRangeRow& r = GetParam();
+    const Conversion c = convert_value(r.category, r.from, r.to, r.value);
+    EXPECT_EQ(c.status, ConversionStatus::TooLarge);
+    EXPECT_EQ(c.value, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, ConvertBeyondRange,
+    testing::Values(
+        BeyondRangeRow{"MetresToFermi", Category::Length, "Metro", "Fermi", 1e300},
+        BeyondRangeRow{"NegativeMetresToFermi", Category::Length, "Metro", "Fermi", -1e300},
+        BeyondRangeRow{"CelsiusToFahrenheit", Category::Temperature, "Celsius", "Fahrenheit",
+                       1.7e308},
+        BeyondRangeRow{"InfiniteInputSameUnit", Category::Length, "Metro", "Meter", INFINITY}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ConvertValue, TheLargestResultThatFitsIsKept) {
+    EXPECT_NEAR(conv(Category::Length, "Metro", "Fermi", 1e292) / 1e307, 1, 1e-12);
 }
 
 }  // namespace

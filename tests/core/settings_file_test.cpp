@@ -83,5 +83,35 @@ TEST_F(SettingsFile, AGarbledLanguageRecordFallsBackToItalian) {
     EXPECT_EQ(s.colour, 5);
 }
 
+// The language record holds one of the three codes the program speaks; any
+// other text reads as Italian, so that every text choice finds its answer.
+struct LanguageRow {
+    const char* name;
+    std::string stored;
+    const char* read;
+};
+
+class LanguageRecord : public SettingsFile, public ::testing::WithParamInterface<LanguageRow> {};
+
+TEST_P(LanguageRecord, ReadsAsASpokenLanguage) {
+    CalcState written;
+    written.language = GetParam().stored;
+    ASSERT_TRUE(write_setting(file_, SettingsRecord::Language, written));
+    CalcState s;
+    read_settings(file_, s);
+    EXPECT_EQ(s.language, GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, LanguageRecord,
+    ::testing::Values(LanguageRow{"Italian", "it", "it"}, LanguageRow{"German", "de", "de"},
+                      LanguageRow{"English", "en", "en"}, LanguageRow{"French", "fr", "it"},
+                      LanguageRow{"CapitalItalian", "IT", "it"},
+                      LanguageRow{"CapitalGerman", "DE", "it"},
+                      LanguageRow{"TrailingBlank", "en ", "it"},
+                      LanguageRow{"LongerCode", "deu", "it"}, LanguageRow{"Empty", "", "it"},
+                      LanguageRow{"NulInside", std::string("e\0n", 3), "it"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace vexio

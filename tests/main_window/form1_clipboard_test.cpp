@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "main_fixture.h"
 
 namespace vexio::main_test {
@@ -52,8 +55,43 @@ INSTANTIATE_TEST_SUITE_P(Texts, PasteTest,
                                            PasteRow{"CommaEndsTheNumber", "1,5", 1, "1.00"},
                                            PasteRow{"NotANumber", "abc", 0, "0.00"},
                                            PasteRow{"Exponent", "2.5E3", 2500, "2,500.00"},
-                                           PasteRow{"BlanksInside", "1 2", 12, "12.00"},
-                                           PasteRow{"Overflow", "1E999", 9, "Errore"}),
+                                           PasteRow{"BlanksInside", "1 2", 12, "12.00"}),
+                         RowName());
+
+// A number beyond a double is refused before the stack moves: with all eight
+// registers in use, none is lost.
+struct RefusedPasteRow {
+    const char* name;
+    std::string text;
+};
+
+class RefusedPasteTest : public MainWindowTest,
+                         public ::testing::WithParamInterface<RefusedPasteRow> {};
+
+TEST_P(RefusedPasteTest, LeavesTheStackAsItWas) {
+    press("1 ENT 2 ENT 3 ENT 4 ENT 5 ENT 6 ENT 7 ENT 8");
+    const auto stack = [&] {
+        const CalcState& c = st();
+        return std::vector<double>{c.stack_x, c.stack_y, c.stack_z, c.stack_t,
+                                   c.stack_r, c.stack_s, c.stack_u, c.stack_v};
+    };
+    const std::vector<double> before = stack();
+    ASSERT_EQ(before, (std::vector<double>{8, 7, 6, 5, 4, 3, 2, 1}));
+    platform.clipboard = GetParam().text;
+    press("incolla");
+    EXPECT_EQ(display(), "Errore");
+    EXPECT_EQ(platform.sounds.back(), "ahi.wav");
+    EXPECT_EQ(stack(), before);
+    // As after every error, the next number replaces X.
+    press("9");
+    EXPECT_EQ(stack(), (std::vector<double>{9, 7, 6, 5, 4, 3, 2, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RefusedPasteTest,
+                         ::testing::Values(RefusedPasteRow{"Exponent400", "1e400"},
+                                           RefusedPasteRow{"NegativeExponent999", "-1e999"},
+                                           RefusedPasteRow{"FourHundredDigits",
+                                                           std::string(400, '9')}),
                          RowName());
 
 TEST_F(MainWindowTest, PasteDisablesTheLift) {

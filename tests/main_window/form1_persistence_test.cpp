@@ -1,6 +1,7 @@
 // Settings and the exit snapshot across runs of the program, through the real
 // files in a data directory of the test's own.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -151,6 +152,90 @@ TEST_F(PersistenceTest, SettingsChosenInTheMenusComeBack) {
     EXPECT_TRUE(run->main->menu("suo").checked);
     EXPECT_FALSE(run->main->menu("suo2").checked);
     EXPECT_EQ(run->s.state.sound_mode, SoundMode::SystemBeep);
+}
+
+// A language the program does not speak, left in the settings file, reads as Italian.
+class UnknownLanguageTest : public PersistenceTest,
+                            public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(UnknownLanguageTest, StartsInItalian) {
+    CalcState foreign;
+    foreign.language = GetParam();
+    write_settings(SettingsRecord::Language, foreign);
+    auto run = start();
+    EXPECT_EQ(run->s.state.language, "it");
+    EXPECT_TRUE(run->main->menu("ita").checked);
+    EXPECT_FALSE(run->main->menu("deu").checked);
+    EXPECT_FALSE(run->main->menu("eng").checked);
+    EXPECT_EQ(run->main->ctl("carica").text, "apri");
+    run->main->menu_click("gui");
+    EXPECT_EQ(run->platform.help, std::vector<std::string>{"vexio.hlp"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, UnknownLanguageTest,
+                         ::testing::Values("fr", "IT", "En", "it ", "deu"), [](const auto& row) {
+                             std::string name;
+                             for (char c : row.param)
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+// Every start is in degrees, whatever unit the snapshot left: the unit shown is
+// the unit computed, and one press of the unit key switches to radians.
+struct RestartUnitRow {
+    const char* name;
+    bool calendar;  // the snapshot was taken in calendar mode
+};
+
+class RestartUnitTest : public PersistenceTest,
+                        public ::testing::WithParamInterface<RestartUnitRow> {};
+
+TEST_P(RestartUnitTest, IsDegreesAsShown) {
+    constexpr double degree = 3.14159265358979323846 / 180;
+    {
+        auto run = start();
+        run->main->menu_click("uscita");
+        run->main->click("valore_futuro");
+        ASSERT_EQ(run->s.state.radians, 1);
+        if (GetParam().calendar) run->main->click("finest_data");
+        run->press("OFF");
+    }
+    auto run = start();
+    if (GetParam().calendar) {
+        ASSERT_EQ(run->s.state.calendar_mode, 1);
+        run->main->click("finest_data");
+    }
+    EXPECT_EQ(run->s.state.radians, 0);
+    EXPECT_DOUBLE_EQ(run->s.state.angle_factor, degree);
+    EXPECT_EQ(run->main->ctl("valore_futuro").text, "rad");
+    run->press("9 0");
+    run->main->click("numero_periodi");
+    EXPECT_DOUBLE_EQ(run->s.state.stack_x, 1);
+    run->main->click("valore_futuro");
+    EXPECT_EQ(run->s.state.radians, 1);
+    EXPECT_EQ(run->s.state.angle_factor, 1);
+    EXPECT_EQ(run->main->ctl("valore_futuro").text, "°");
+}
+
+INSTANTIATE_TEST_SUITE_P(Snapshot, RestartUnitTest,
+                         ::testing::Values(RestartUnitRow{"NormalLayout", false},
+                                           RestartUnitRow{"CalendarMode", true}),
+                         RowName());
+
+TEST_F(PersistenceTest, RestoredStateTakesItsFactorFromRadians) {
+    auto run = start();
+    // A state read in calendar mode, its factor disagreeing with its unit.
+    CalcState& st = run->s.state;
+    st.radians = 1;
+    st.angle_factor = 3.14159265358979323846 / 180;
+    st.calendar_mode = 1;
+    st.scientific_layout = 0;
+    st.entry_state = EntryState::CalendarIdle;
+    run->main->restore_windows();
+    EXPECT_EQ(st.angle_factor, 1);
+    run->main->click("finest_data");
+    EXPECT_EQ(run->main->ctl("valore_futuro").text, "°");
+    EXPECT_EQ(st.radians, 1);
 }
 
 TEST_F(PersistenceTest, UnreadableSnapshotStartsCleanAndKeepsTheFile) {

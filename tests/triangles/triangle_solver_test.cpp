@@ -130,31 +130,42 @@ INSTANTIATE_TEST_SUITE_P(
     Triangles, MarksTheInputsConcerned,
     testing::Values(
         RefusedCase{"bxy_TwoRightAngles", Combination::BXY, {10, 90, 90}, {false, true, true}},
-        RefusedCase{
-            "bxy_TwoRightAnglesNegative", Combination::BXY, {10, -90, 90}, {false, true, true}},
+        RefusedCase{"bxy_NegativeXBesideARightAngle",
+                    Combination::BXY,
+                    {10, -90, 90},
+                    {false, true, false}},
         RefusedCase{
             "bxy_AnglesFillTheStraightAngle", Combination::BXY, {10, 100, 80}, {false, true, true}},
         RefusedCase{"bxy_AnglesBeyondTheStraightAngle",
                     Combination::BXY,
                     {10, -100, -85},
                     {false, true, true}},
-        RefusedCase{"bxy_OppositeAngles", Combination::BXY, {10, 30, -30}, {false, true, true}},
+        RefusedCase{"bxy_OppositeAngles", Combination::BXY, {10, 30, -30}, {false, false, true}},
+        RefusedCase{"bxy_NegativeX", Combination::BXY, {10, -20, 60}, {false, true, false}},
+        RefusedCase{"bxy_NegativeB", Combination::BXY, {-10, 30, 60}, {true, false, false}},
+        RefusedCase{"bxy_StraightY", Combination::BXY, {10, 30, 180}, {false, false, true}},
         RefusedCase{"bxy_ZeroY", Combination::BXY, {10, 30, 0}, {false, false, true}},
         RefusedCase{"bxy_Overflow", Combination::BXY, {1e308, 30, 60}, {true, true, true}},
-        RefusedCase{"bxa_FlatWithNoThirdSide", Combination::BXA, {5, 0, 5}, {true, true, true}},
+        RefusedCase{"bxa_ZeroX", Combination::BXA, {5, 0, 5}, {false, true, false}},
+        RefusedCase{"bxa_StraightX", Combination::BXA, {4, 180, 3}, {false, true, false}},
+        RefusedCase{
+            "bxa_XBeyondTheStraightAngle", Combination::BXA, {10, 200, 5}, {false, true, false}},
+        RefusedCase{"bxa_NegativeA", Combination::BXA, {10, 30, -5}, {false, false, true}},
+        RefusedCase{"bxa_EveryInput", Combination::BXA, {0, -30, -5}, {true, true, true}},
         RefusedCase{"bca_BTooLong", Combination::BCA, {10, 2, 3}, {false, true, true}},
         RefusedCase{"bca_CTooLong", Combination::BCA, {2, 10, 3}, {true, false, true}},
         RefusedCase{"bca_ATooLong", Combination::BCA, {2, 3, 10}, {true, true, false}},
-        RefusedCase{"bca_NegativeSide", Combination::BCA, {4, 6, -3}, {false, true, true}},
+        RefusedCase{"bca_NegativeSide", Combination::BCA, {4, 6, -3}, {false, false, true}},
         RefusedCase{"bca_ZeroB", Combination::BCA, {0, 3, 3}, {true, false, false}},
         RefusedCase{"bca_ZeroA", Combination::BCA, {3, 3, 0}, {false, false, true}},
         RefusedCase{"bca_ZeroC", Combination::BCA, {3, 0, 3}, {false, true, false}},
         RefusedCase{"bha_HeightAboveA", Combination::BHA, {10, 6, 5}, {false, true, true}},
-        RefusedCase{"bha_ZeroA", Combination::BHA, {10, 0, 0}, {false, false, true}},
-        RefusedCase{"bha_FlatWithNoThirdSide", Combination::BHA, {5, 0, 5}, {true, true, true}},
+        RefusedCase{"bha_ZeroHeightAndA", Combination::BHA, {10, 0, 0}, {false, true, true}},
+        RefusedCase{"bha_ZeroHeight", Combination::BHA, {5, 0, 5}, {false, true, false}},
+        RefusedCase{"bha_NegativeHeight", Combination::BHA, {5, -3, 5}, {false, true, false}},
         RefusedCase{"bxh_ZeroHeight", Combination::BXH, {10, 30, 0}, {false, false, true}},
-        RefusedCase{
-            "bxh_ZeroHeightBeforeZeroX", Combination::BXH, {10, 0, 0}, {false, false, true}},
+        RefusedCase{"bxh_ZeroHeightAndZeroX", Combination::BXH, {10, 0, 0}, {false, true, true}},
+        RefusedCase{"bxh_NegativeHeight", Combination::BXH, {10, 30, -4}, {false, false, true}},
         RefusedCase{"bxh_ZeroX", Combination::BXH, {10, 0, 4}, {false, true, false}},
         RefusedCase{"bxh_StraightX", Combination::BXH, {10, 180, 4}, {false, true, false}},
         RefusedCase{
@@ -173,13 +184,39 @@ TEST(TriangleSolver, FlatTrianglesPassTheChecks) {
     EXPECT_EQ(s.z, 180);
 }
 
-TEST(TriangleSolver, StraightXGivesZeroHeightExactly) {
-    const auto out = solve_triangle(Combination::BXA, {4, 180, 3}, false);
-    ASSERT_TRUE(std::holds_alternative<TriangleSolution>(out));
-    const auto& s = std::get<TriangleSolution>(out);
-    EXPECT_EQ(s.h, 0);
-    EXPECT_EQ(s.c, 7);
-    EXPECT_EQ(s.area, 0);
+// Whatever is typed, a triangle that comes out has no negative part.
+TEST(TriangleSolver, NoSolutionHasANegativePart) {
+    const std::vector<double> values{-200, -10, -1, 0,  1e-3, 0.5, 1,   3,   10,
+                                     45,   60,  89, 90, 91,   135, 179, 180, 200};
+    int solved = 0;
+    for (bool radians : {false, true}) {
+        for (int k = 0; k < combination_count; ++k) {
+            for (double v1 : values) {
+                for (double v2 : values) {
+                    for (double v3 : values) {
+                        const auto out =
+                            solve_triangle(static_cast<Combination>(k), {v1, v2, v3}, radians);
+                        const auto* s = std::get_if<TriangleSolution>(&out);
+                        if (!s) continue;
+                        ++solved;
+                        for (double part : {s->a, s->b, s->c, s->h, double(s->x), double(s->y),
+                                            double(s->z), s->area}) {
+                            ASSERT_TRUE(std::isfinite(part) && part >= 0)
+                                << "combination " << k << " inputs " << v1 << ", " << v2 << ", "
+                                << v3 << (radians ? " rad" : " deg");
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(solved, 1000);
+}
+
+TEST(TriangleSolver, RadiansAngleOfPiIsRefused) {
+    const auto out = solve_triangle(Combination::BXA, {4, pi, 3}, true);
+    ASSERT_TRUE(std::holds_alternative<InputMarks>(out));
+    EXPECT_EQ(std::get<InputMarks>(out), (InputMarks{false, true, false}));
 }
 
 TEST(TriangleSolver, TheExampleOfTheManual) {

@@ -135,7 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"ZeroHeight", 4, {"10", "30", "0"}, {"10", "30", "Errato"}},
         MarkCase{"ZeroX", 4, {"10", "0", "4"}, {"10", "Errato", "4"}},
         MarkCase{"ZeroBase", 2, {"0", "3", "3"}, {"Errato", "3", "3"}},
-        MarkCase{"FlatWithNoThirdSide", 1, {"5", "0", "5"}, {"Errato", "Errato", "Errato"}},
+        MarkCase{"ZeroXWithASide", 1, {"5", "0", "5"}, {"5", "Errato", "5"}},
+        MarkCase{"NegativeX", 0, {"10", "-20", "60"}, {"10", "Errato", "60"}},
+        MarkCase{"XBeyondTheStraightAngle", 1, {"10", "200", "5"}, {"10", "Errato", "5"}},
+        MarkCase{"NegativeSideA", 1, {"10", "30", "-5"}, {"10", "30", "Errato"}},
+        MarkCase{"NegativeBase", 0, {"-10", "30", "60"}, {"Errato", "30", "60"}},
+        MarkCase{"EveryBadInputAtOnce", 1, {"-1", "180", "0"}, {"Errato", "Errato", "Errato"}},
         MarkCase{"TextReadsAsZero", 4, {"10", "abc", "4"}, {"10", "Errato", "4"}},
         MarkCase{"BeyondTheDoubleRange", 0, {"1e400", "30", "60"}, {"Errato", "30", "60"}}),
     [](const auto& row) { return row.param.name; });
