@@ -138,6 +138,13 @@ TEST_F(Notepad, SavingOverANoteKeepsItPrivateAndRefusesAReadOnlyOne) {
     EXPECT_EQ(read_file(dir / "sola.txt"), "vecchia\n");
 }
 
+TEST_F(Notepad, ANameTheListsWouldHideIsRefusedWithForm9) {
+    note().user_text("Note", -1, "nuova");
+    save_as(".nota");
+    EXPECT_TRUE(shown("Form9"));
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
 TEST_F(Notepad, HidingAndShowingKeepsTheText) {
     note().user_text("Note", -1, "da ricordare");
     toggle_notepad(s);
