@@ -87,15 +87,14 @@ int create_temporary(const fs::path& target, fs::path& temp) {
 }
 
 // Gives the new file the old one's owner and group where the system allows it
-// (the owner needs privileges, the group membership), so that saving another
+// (the owner takes privileges, the group membership), so that saving another
 // user's file as root does not take it from them. Where it does not, the file
-// becomes the user's, as any file the user writes. True when both were kept.
-bool keep_owner(int fd, const struct stat& old) {
+// becomes the user's, as any file the user writes.
+void keep_owner(int fd, const struct stat& old) {
     struct stat now {};
-    if (::fstat(fd, &now) != 0) return false;
-    if (now.st_uid == old.st_uid && now.st_gid == old.st_gid) return true;
-    if (::fchown(fd, old.st_uid, old.st_gid) == 0) return true;
-    return ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0 && now.st_uid == old.st_uid;
+    if (::fstat(fd, &now) != 0 || (now.st_uid == old.st_uid && now.st_gid == old.st_gid)) return;
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0) return;
+    [[maybe_unused]] const int group_kept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
 }
 
 // Whether an existing file may be replaced: a regular file that has a write
