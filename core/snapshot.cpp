@@ -1,5 +1,6 @@
 #include "core/snapshot.h"
 
+#include <cmath>
 #include <type_traits>
 
 namespace vexio {
@@ -22,9 +23,11 @@ void put(RecordImage& image, int record, const T& value) {
 template <class T>
 bool get(const RecordImage& image, int record, T& value) {
     if constexpr (std::is_same_v<T, double>) {
+        // The calculator never holds NaN or an infinity, so a file holding one is damaged.
         auto v = image.get_double(record);
-        if (v) value = *v;
-        return v.has_value();
+        if (!v || !std::isfinite(*v)) return false;
+        value = *v;
+        return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         auto v = image.get_text(record);
         if (v) value = std::move(*v);

@@ -30,7 +30,8 @@ const std::vector<SnapshotRow>& snapshot_map();
 void write_snapshot(const CalcState& state, RecordImage& image, SnapshotKind kind);
 
 // Reads the fields from the image into a copy of `state`; the copy is returned
-// only when every record could be read, so a bad file changes nothing.
+// only when every record could be read and every number is finite, so a bad
+// file changes nothing.
 std::optional<CalcState> read_snapshot(const RecordImage& image, const CalcState& state,
                                        SnapshotKind kind);
 

@@ -17,8 +17,9 @@ struct SnapshotLoad {
 };
 
 // Reads a snapshot file over `state`. A missing file reads every field as zero
-// or empty. An unreadable file (cut inside a value, a text length that does not
-// fit) leaves the state as it was.
+// or empty. An unreadable file (not a regular file, cut inside a value, a text
+// length that does not fit, a number that is NaN or infinite) leaves the state
+// as it was.
 SnapshotLoad load_snapshot(const std::filesystem::path& file, const CalcState& state,
                            SnapshotKind kind);
 

@@ -8,7 +8,7 @@ namespace vexio {
 // The three file error boxes.
 enum class FileErrorBox {
     MissingName,  // Form4: a save dialog without a name
-    WrongName,    // Form9: the load dialog without a ".95d" file
+    WrongName,    // Form9: the load dialog without a ".95d" file, a hidden name to save
     CannotOpen,   // Form10: a file that could not be opened, read or written
 };
 

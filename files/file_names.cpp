@@ -22,14 +22,30 @@ bool has_extension(std::string_view name, std::string_view extension) {
                       [](char a, char b) { return lower_ascii(a) == lower_ascii(b); });
 }
 
+namespace {
+
+std::string with_extension(std::string_view typed, std::string_view extension) {
+    std::string name(typed);
+    if (!has_extension(name, extension)) name += extension;
+    return name;
+}
+
+}  // namespace
+
 std::optional<fs::path> resolve_typed_name(std::string_view typed, const fs::path& directory,
                                            std::string_view extension) {
     if (std::all_of(typed.begin(), typed.end(), [](char c) { return c == ' '; })) return {};
     if (typed.back() == '/') return {};
-    std::string name(typed);
-    if (!has_extension(name, extension)) name += extension;
-    const fs::path p(name);
+    const fs::path p(with_extension(typed, extension));
     return p.is_absolute() ? p : directory / p;
+}
+
+bool names_hidden_file(std::string_view typed, std::string_view extension) {
+    const fs::path p(with_extension(typed, extension));
+    return std::any_of(p.begin(), p.end(), [](const fs::path& part) {
+        const std::string name = part.string();
+        return name.size() > 1 && name.front() == '.' && name != "..";
+    });
 }
 
 }  // namespace vexio

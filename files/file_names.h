@@ -18,4 +18,9 @@ std::optional<std::filesystem::path> resolve_typed_name(std::string_view typed,
                                                         const std::filesystem::path& directory,
                                                         std::string_view extension);
 
+// Whether a typed name (with the extension it gets) passes through a name
+// beginning with ".", which the file lists do not show: the file written would
+// be one the load dialogs cannot find.
+bool names_hidden_file(std::string_view typed, std::string_view extension);
+
 }  // namespace vexio

@@ -1,9 +1,9 @@
 #include "files/note_dialogs.h"
 
+#include "core/text_file.h"
 #include "files/error_boxes.h"
 #include "files/notepad_window.h"
 #include "files/save_target.h"
-#include "files/text_file.h"
 
 namespace vexio {
 

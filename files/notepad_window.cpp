@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "files/text_file.h"
+#include "core/text_file.h"
 #include "files/text_ranges.h"
 #include "files/topmost_band.h"
 

@@ -17,6 +17,10 @@ std::optional<fs::path> confirm_save_target(Session& s, std::string_view typed,
         show_file_error_box(s, FileErrorBox::MissingName);
         return std::nullopt;
     }
+    if (names_hidden_file(typed, extension)) {
+        show_file_error_box(s, FileErrorBox::WrongName);
+        return std::nullopt;
+    }
     std::error_code ec;
     const bool exists = fs::exists(*file, ec);
     if (ec) {

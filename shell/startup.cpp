@@ -3,11 +3,7 @@
 #include <array>
 #include <exception>
 #include <filesystem>
-#include <new>
-#include <stdexcept>
 #include <string>
-#include <system_error>
-#include <typeinfo>
 
 #include "complex/complex_window.h"
 #include "conversion/conversion_window.h"
@@ -19,36 +15,13 @@
 #include "files/file_windows.h"
 #include "main_window/companion_hooks.h"
 #include "main_window/form1.h"
+#include "platform/unexpected_failure.h"
 #include "shell/shell_windows.h"
 #include "triangles/triangle_window.h"
 
 namespace vexio {
 
 namespace {
-
-constexpr const char* kTitle = "Vexio";
-
-// The number shown with an unexpected start-up failure, in the numbering
-// the program's users know from its message boxes.
-int failure_number(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::bad_alloc&) {
-        return 7;  // out of memory
-    } catch (const std::out_of_range&) {
-        return 9;  // subscript out of range
-    } catch (const std::filesystem::filesystem_error&) {
-        return 75;  // path or file access error
-    } catch (const std::system_error&) {
-        return 75;
-    } catch (const std::bad_cast&) {
-        return 13;  // type mismatch
-    } catch (const std::invalid_argument&) {
-        return 5;  // invalid procedure call or argument
-    } catch (...) {
-        return 51;  // internal error
-    }
-}
 
 std::filesystem::path data_file(Session& s, const char* name) {
     return std::filesystem::path(windows_directory(s)) / name;
@@ -87,7 +60,7 @@ void start_main_window(Session& s) {
     main.left = 10;
     main.top = 10;
     s.desktop.show(main);
-    main.caption = kTitle;
+    main.caption = kProgramTitle;
     s.state.decimals = 2;
     s.state.reserved_i1 = 1;
     // Shown over the main window, so the user sees what started instead.
@@ -117,8 +90,7 @@ bool start_up(Session& s) {
         start_main_window(s);
         return true;
     } catch (...) {
-        const int number = failure_number(std::current_exception());
-        s.platform.message_box("Errore non previsto Nr.: " + std::to_string(number), kTitle);
+        s.platform.message_box(unexpected_failure_text(std::current_exception()), kProgramTitle);
         return false;
     }
 }

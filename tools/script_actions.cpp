@@ -58,14 +58,14 @@ void Runner::press(const std::string& form, const std::string& control_word, boo
     }
     if (!c.enabled) return;
     const NameRef r = ref(control_word);
-    if (takes_focus(c.kind)) f->set_focus(r.name, r.index);
+    if (takes_focus(c.kind)) event([&] { f->set_focus(r.name, r.index); });
     // Each handler may close the window; look it up again before the next event.
     if (!(f = session_->desktop.loaded(form))) return;
-    f->mouse_down(r.name, r.index);
+    event([&] { f->mouse_down(r.name, r.index); });
     if (!(f = session_->desktop.loaded(form))) return;
-    f->click(r.name, r.index);
+    event([&] { f->click(r.name, r.index); });
     if (!twice || !(f = session_->desktop.loaded(form))) return;
-    if (f->ctl(r.name, r.index).enabled) f->dbl_click(r.name, r.index);
+    if (f->ctl(r.name, r.index).enabled) event([&] { f->dbl_click(r.name, r.index); });
 }
 
 void Runner::choose_menu(const std::string& form, const std::string& item) {
@@ -74,7 +74,7 @@ void Runner::choose_menu(const std::string& form, const std::string& item) {
     if (!menu_item(*f, item).visible) {
         throw ScriptError("menu item " + quoted(item) + " of " + quoted(form) + " is not visible");
     }
-    f->menu_click(item);
+    event([&] { f->menu_click(item); });
 }
 
 // A key on the focused control; a text box then edits its text with what
@@ -84,7 +84,8 @@ void Runner::deliver(const std::string& form, const KeyStroke& stroke) {
     if (!f) return;
     const std::string focus = f->focus_name();
     const int index = f->focus_index();
-    const char32_t left = f->key(stroke);
+    char32_t left = 0;
+    event([&] { left = f->key(stroke); });
     if (left == 0 || focus.empty() || !(f = session_->desktop.loaded(form))) return;
     Control* box = f->find(focus, index);
     if (!box || box->kind != ControlKind::TextBox || box->read_only || !box->enabled) return;
@@ -93,7 +94,7 @@ void Runner::deliver(const std::string& form, const KeyStroke& stroke) {
     if (!edited) return;
     box->selection_start = edited->caret;
     box->selection_length = 0;
-    f->user_text(focus, index, edited->text);
+    event([&] { f->user_text(focus, index, edited->text); });
 }
 
 void Runner::click(const Args& a) {
@@ -137,7 +138,7 @@ void Runner::set(const Args& a) {
     c.selection_start = char_count(a[2]);
     c.selection_length = 0;
     const NameRef r = ref(a[1]);
-    f->user_text(r.name, r.index, a[2]);
+    event([&] { f->user_text(r.name, r.index, a[2]); });
 }
 
 void Runner::pick(const Args& a) {
@@ -156,17 +157,19 @@ void Runner::pick(const Args& a) {
     if (!c.enabled) return;
     const int item = static_cast<int>(it - c.items.begin());
     const NameRef r = ref(a[1]);
-    f->set_focus(r.name, r.index);
+    event([&] { f->set_focus(r.name, r.index); });
     if (!(f = session_->desktop.loaded(a[0]))) return;
-    f->pick(r.name, r.index, item);
+    event([&] { f->pick(r.name, r.index, item); });
 }
 
 void Runner::activate(const Args& a) {
-    session_->desktop.activate(shown_form(a[0]));
+    Form& f = shown_form(a[0]);
+    event([&] { session_->desktop.activate(f); });
 }
 
 void Runner::close(const Args& a) {
-    session_->desktop.close(shown_form(a[0]));
+    Form& f = shown_form(a[0]);
+    event([&] { session_->desktop.close(f); });
 }
 
 void Runner::open(const Args& a) {
@@ -190,7 +193,7 @@ void Runner::tick(const Args& a) {
     if (timer == controls.end()) throw ScriptError("window " + quoted(a[0]) + " has no timer");
     // A stopped timer does not tick, however long the user waits.
     if (!timer->enabled || timer->interval_ms <= 0) return;
-    f.tick(timer->name, timer->index);
+    event([&] { f.tick(timer->name, timer->index); });
 }
 
 void Runner::clipboard(const Args& a) {

@@ -1,4 +1,5 @@
 // The reports of a script: each prints what a user would see, one line each.
+#include <algorithm>
 #include <ostream>
 
 #include "core/calc_state_fields.h"
@@ -107,7 +108,7 @@ void Runner::expect(const Args& a) {
     if (shown == a[2]) return;
     err_ << options_.script_name << ": line " << line_ << ": expected " << a[0] << ' ' << a[1]
          << " to show " << quoted(a[2]) << ", it shows " << quoted(shown) << '\n';
-    status_ = expect_failed;
+    status_ = std::max(status_, expect_failed);
 }
 
 }  // namespace vexio::script

@@ -1,9 +1,12 @@
 #include "tools/script_runner.h"
 
+#include <algorithm>
 #include <array>
+#include <exception>
 #include <istream>
 #include <ostream>
 
+#include "platform/unexpected_failure.h"
 #include "tools/script_error.h"
 
 namespace vexio::script {
@@ -118,6 +121,24 @@ int Runner::run(std::istream& script) {
     return status_;
 }
 
+void Runner::event(const std::function<void()>& e) {
+    try {
+        e();
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        std::string what = "the program failed";
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& x) {
+            what += std::string(": ") + x.what();
+        } catch (...) {
+        }
+        err_ << options_.script_name << ": line " << line_ << ": " << what << '\n';
+        platform_.message_box(unexpected_failure_text(failure), kProgramTitle);
+        status_ = std::max(status_, program_failed);
+    }
+}
+
 Form& Runner::loaded_form(const std::string& name) {
     if (!session_->desktop.knows(name)) throw ScriptError("unknown window " + quoted(name));
     Form* f = session_->desktop.loaded(name);
@@ -137,7 +158,8 @@ Form& Runner::shown_form(const std::string& name) {
 }
 
 Form* Runner::user_form(const std::string& name) {
-    session_->desktop.activate(shown_form(name));
+    Form& f = shown_form(name);
+    event([&] { session_->desktop.activate(f); });
     // Activation runs the window's handlers, which may close windows.
     return session_->desktop.loaded(name);
 }

@@ -42,6 +42,7 @@ struct Options {
 inline constexpr int ok = 0;
 inline constexpr int expect_failed = 1;
 inline constexpr int bad_script = 2;
+inline constexpr int program_failed = 3;
 
 // Starts the program on a fake platform and runs a script against it: user
 // actions go to the windows through their event entry points, reports go to
@@ -56,7 +57,9 @@ class Runner {
 
     // Starts the program and runs every line of the script. Returns ok, or
     // expect_failed when an `expect` did not hold, or bad_script at the first
-    // line that cannot be read or run (its message names the line).
+    // line that cannot be read or run (its message names the line), or
+    // program_failed when the program failed inside an event: as on the
+    // desktop, that is reported in a message box and the script goes on.
     int run(std::istream& script);
 
     FakePlatform& platform() { return platform_; }
@@ -80,6 +83,9 @@ class Runner {
     const MenuItem& menu_item(Form& f, const std::string& word);
     // A control's caption or text, or else a menu item's caption.
     std::string shown_text(Form& f, const std::string& word);
+
+    // Gives one event to the windows: the event boundary of the desktop host.
+    void event(const std::function<void()>& e);
 
     // What a user's hand does.
     void press(const std::string& form, const std::string& control_word, bool twice);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -14,6 +15,7 @@
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/file_lists.h"
 #include "platform/qt/form_window.h"
+#include "platform/unexpected_failure.h"
 
 namespace vexio {
 
@@ -34,13 +36,35 @@ QtHost::~QtHost() {
     windows_.clear();
 }
 
-void QtHost::run(const std::function<void()>& model_event) {
+namespace {
+
+// Tells the user about a failure that ended an event early; the program goes on.
+void report_failure(const std::exception_ptr& failure) {
     try {
-        model_event();
+        std::rethrow_exception(failure);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vexio: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "vexio: unexpected failure\n");
     }
-    sync();
+    QMessageBox::critical(nullptr, QString::fromUtf8(kProgramTitle),
+                          QString::fromStdString(unexpected_failure_text(failure)));
+}
+
+}  // namespace
+
+void QtHost::run(const std::function<void()>& model_event) {
+    // The event boundary: nothing thrown below may reach Qt's event loop.
+    try {
+        model_event();
+    } catch (...) {
+        report_failure(std::current_exception());
+    }
+    try {
+        sync();
+    } catch (...) {
+        report_failure(std::current_exception());
+    }
 }
 
 FormWindow* QtHost::window_of(std::string_view form_name) const {

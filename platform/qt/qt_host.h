@@ -54,8 +54,8 @@ class QtHost : public QObject {
         bool is_window = false;
     };
 
-    // Runs a model event, then brings the windows in line. Failures inside a
-    // model are reported on standard error and do not end the program.
+    // Runs a model event, then brings the windows in line. A failure inside is
+    // reported in a message box (and on standard error) and does not end the program.
     void run(const std::function<void()>& model_event);
 
     FormWindow* window_of(std::string_view form_name) const;

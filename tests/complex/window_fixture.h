@@ -10,13 +10,15 @@
 #include "complex/entry_texts.h"
 #include "platform/platform.h"
 #include "platform/session.h"
+#include "tests/test_dir.h"
 
 namespace vexio {
 
 // The outside world in memory: a clipboard, and logs of sounds and messages.
 class MemoryPlatform : public Platform {
   public:
-    std::string data_directory() override { return "/data"; }
+    // A directory of the test's own: settings written by a menu never land in a real one.
+    std::string data_directory() override { return home.path().string(); }
     void play_sound(const std::string& path) override {
         sounds.push_back(path.substr(path.rfind('/') + 1));
     }
@@ -35,6 +37,7 @@ class MemoryPlatform : public Platform {
     std::string weekday_name(const CivilDate&) override { return {}; }
     std::string long_date(const CivilDate&) override { return {}; }
 
+    TestDir home;
     std::optional<std::string> clipboard;
     std::vector<std::string> sounds;
     std::vector<std::string> messages;

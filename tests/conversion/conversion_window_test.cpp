@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "platform/fake/fake_platform.h"
+#include "tests/test_dir.h"
 
 namespace vexio {
 namespace {
 
 class ConversionWindowTest : public testing::Test {
   protected:
-    ConversionWindowTest()
-        : platform(testing::TempDir() + "vexio_conversion_window"), session(platform) {
+    ConversionWindowTest() : platform(home.path().string()), session(platform) {
         session.state.language = "it";
         session.state.decimals = 2;
         register_conversion_window(session);
@@ -43,6 +43,7 @@ class ConversionWindowTest : public testing::Test {
             w().key({.character = c});
     }
 
+    TestDir home;
     FakePlatform platform;
     Session session;
 };

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/test_dir.h"
+
 namespace vexio {
 namespace {
 
@@ -13,15 +15,11 @@ namespace fs = std::filesystem;
 class SettingsFile : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               (std::string("vexio-settings-") +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        ASSERT_FALSE(dir_.path().empty());
         file_ = dir_ / kSettingsFileName;
     }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_, file_;
+    TestDir dir_;
+    fs::path file_;
 };
 
 TEST_F(SettingsFile, MissingFileGivesTheDefaults) {

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
 
 #include "core/snapshot_file.h"
+#include "tests/test_dir.h"
+#include "tests/write_limit.h"
 
 namespace vexio {
 namespace {
@@ -48,15 +55,9 @@ CalcState busy_state() {
 class SnapshotFile : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ =
-            fs::temp_directory_path() /
-            ("vexio-snapshot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        ASSERT_FALSE(dir_.path().empty());
         file_ = dir_ / "vexio.95d";
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     std::string bytes() const {
         std::ifstream in(file_, std::ios::binary);
@@ -64,8 +65,16 @@ class SnapshotFile : public ::testing::Test {
     }
     void write_bytes(const std::string& b) const { std::ofstream(file_, std::ios::binary) << b; }
 
-    fs::path dir_, file_;
+    TestDir dir_;
+    fs::path file_;
 };
+
+// A file of `records` zero records with one double stored at the start of `record`.
+std::string with_double(int records, int record, double value) {
+    std::string b(static_cast<std::size_t>(records) * 25, '\0');
+    std::memcpy(b.data() + (record - 1) * 25, &value, sizeof value);
+    return b;
+}
 
 TEST_F(SnapshotFile, EveryFieldRoundTrips) {
     const CalcState saved = busy_state();
@@ -144,7 +153,13 @@ TEST_F(SnapshotFile, UnreadableFilesChangeNothing) {
     std::string bad_length(77 * 25, '\0');
     bad_length[5 * 25] = 30;                           // record 6: a text longer than its record
     std::string cut = std::string(10 * 25 + 3, '\0');  // ends inside X
-    for (const Row& r : {Row{"text length", bad_length}, Row{"cut inside a value", cut}}) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Row& r : {Row{"text length", bad_length}, Row{"cut inside a value", cut},
+                         Row{"NaN in X", with_double(1915, 11, std::nan(""))},
+                         Row{"minus infinity in memory 7", with_double(1915, 32, -inf)},
+                         Row{"infinity in a date field", with_double(77, 60, inf)},
+                         Row{"infinity in V", with_double(1915, 1905, inf)},
+                         Row{"NaN in a complex memory", with_double(1915, 1910, std::nan(""))}}) {
         write_bytes(r.bytes);
         const CalcState before = busy_state();
         auto load = load_snapshot(file_, before, SnapshotKind::AtExit);
@@ -153,11 +168,35 @@ TEST_F(SnapshotFile, UnreadableFilesChangeNothing) {
     }
 }
 
+TEST_F(SnapshotFile, AUserSnapshotIsDamagedOnlyByTheRecordsItReads) {
+    const CalcState before = busy_state();
+    write_bytes(with_double(1915, 11, -std::numeric_limits<double>::infinity()));
+    EXPECT_EQ(load_snapshot(file_, before, SnapshotKind::User).status, SnapshotStatus::Unreadable);
+    // R is not part of a user's snapshot.
+    write_bytes(with_double(1915, 1902, std::nan("")));
+    const auto load = load_snapshot(file_, before, SnapshotKind::User);
+    EXPECT_EQ(load.status, SnapshotStatus::Ok);
+    EXPECT_EQ(load.state.stack_r, before.stack_r);
+}
+
+TEST_F(SnapshotFile, WhatIsNotAFileIsUnreadable) {
+    ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0);
+    const CalcState before = busy_state();
+    const auto load = load_snapshot(file_, before, SnapshotKind::AtExit);
+    EXPECT_EQ(load.status, SnapshotStatus::Unreadable);
+    EXPECT_EQ(load.state, before);
+    EXPECT_FALSE(save_snapshot(file_, before, SnapshotKind::AtExit));
+    EXPECT_TRUE(fs::is_fifo(file_));
+}
+
 TEST_F(SnapshotFile, AFailedWriteLeavesTheOldFile) {
     write_bytes("old contents");
-    fs::create_directory(dir_ / "vexio.95d.new");  // the new file cannot be created
-    EXPECT_FALSE(save_snapshot(file_, busy_state(), SnapshotKind::AtExit));
+    {
+        const WriteLimit full_disk(4096);  // less than a snapshot
+        EXPECT_FALSE(save_snapshot(file_, busy_state(), SnapshotKind::AtExit));
+    }
     EXPECT_EQ(bytes(), "old contents");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/fake/fake_platform.h"
+#include "tests/test_dir.h"
 
 namespace vexio {
 namespace {
@@ -44,7 +45,8 @@ class EquationWindowTest : public testing::Test {
         return win().state_field(name, index).value_or("(none)");
     }
 
-    FakePlatform platform{testing::TempDir() + "equation_window_test"};
+    TestDir home;
+    FakePlatform platform{home.path().string()};
     Session session{platform};
 };
 

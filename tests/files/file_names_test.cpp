@@ -45,5 +45,33 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"directory_only_refused", "vecchi/", ".95d", nullptr}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct HiddenCase {
+    const char* name;
+    const char* typed;
+    bool hidden;
+};
+
+class NamesHiddenFile : public ::testing::TestWithParam<HiddenCase> {};
+
+TEST_P(NamesHiddenFile, Table) {
+    EXPECT_EQ(names_hidden_file(GetParam().typed, ".95d"), GetParam().hidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NamesHiddenFile,
+    ::testing::Values(HiddenCase{"plain_name", "conto", false},
+                      HiddenCase{"leading_dot", ".conto", true},
+                      HiddenCase{"leading_dot_with_extension", ".conto.95d", true},
+                      HiddenCase{"dot_inside", "conto.2024", false},
+                      HiddenCase{"a_dot_alone_becomes_a_hidden_name", ".", true},
+                      HiddenCase{"two_dots_alone_too", "..", true},
+                      HiddenCase{"hidden_directory", ".vecchi/conto", true},
+                      HiddenCase{"hidden_directory_in_an_absolute_name", "/home/anna/.dati/conto",
+                                 true},
+                      HiddenCase{"parent_directory", "../conto", false},
+                      HiddenCase{"current_directory", "./conto", false},
+                      HiddenCase{"absolute_name", "/home/anna/conto", false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace vexio

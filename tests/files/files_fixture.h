@@ -15,6 +15,7 @@
 #include "files/file_windows.h"
 #include "platform/platform.h"
 #include "platform/session.h"
+#include "tests/test_dir.h"
 
 namespace vexio::testing {
 
@@ -29,7 +30,8 @@ class FakePlatform : public Platform {
         bool question = false;
     };
 
-    std::string data_directory() override { return "/data"; }
+    // A directory of the test's own: settings written by a menu never land in a real one.
+    std::string data_directory() override { return home.path().string(); }
     void play_sound(const std::string& path) override {
         sounds.push_back(fs::path(path).filename().string());
     }
@@ -54,6 +56,7 @@ class FakePlatform : public Platform {
     std::string weekday_name(const CivilDate&) override { return {}; }
     std::string long_date(const CivilDate&) override { return {}; }
 
+    TestDir home;
     std::vector<std::string> sounds;
     std::vector<Message> messages;
     std::deque<bool> answers;

@@ -1,5 +1,9 @@
 #include "files/notepad_window.h"
 
+#include <sys/stat.h>
+
+#include <cstdint>
+
 #include "files_fixture.h"
 
 namespace vexio::testing {
@@ -94,6 +98,51 @@ TEST_F(Notepad, OpeningWithoutAFileOrAnUnreadableFileShowsForm10) {
     EXPECT_TRUE(shown("Form10"));
     EXPECT_TRUE(s.desktop.loaded("Form7")) << "the dialog stays open";
     EXPECT_EQ(note().note(), "");
+}
+
+// A pipe would wait for a writer forever, a device would fill the memory: both
+// are refused at once, as is a note too large for any sensible use.
+TEST_F(Notepad, WhatIsNotANoteIsRefusedAtOnceWithForm10) {
+    ASSERT_EQ(::mkfifo((dir / "fifo.txt").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.txt");
+    write_file(dir / "enorme.txt", "");
+    fs::resize_file(dir / "enorme.txt", (std::uintmax_t{64} << 20) + 1);  // sparse
+    note().user_text("Note", -1, "mia\n");
+    for (const char* name : {"fifo.txt", "zero.txt", "enorme.txt"}) {
+        open_file(name);
+        Form* box = shown("Form10");
+        ASSERT_TRUE(box) << name;
+        box->click("Command1");
+        ASSERT_TRUE(shown("Form7")) << "the dialog stays open";
+        shown("Form7")->click("annulla");
+        EXPECT_EQ(note().note(), "mia\n") << name;
+    }
+}
+
+TEST_F(Notepad, SavingOverANoteKeepsItPrivateAndRefusesAReadOnlyOne) {
+    write_file(dir / "privata.txt", "vecchia\n");
+    fs::permissions(dir / "privata.txt", fs::perms::owner_read | fs::perms::owner_write);
+    note().user_text("Note", -1, "nuova");
+    platform.answers.push_back(true);
+    save_as("privata");
+    EXPECT_FALSE(s.desktop.loaded("Form8"));
+    EXPECT_EQ(read_file(dir / "privata.txt"), "nuova\n");
+    EXPECT_EQ(fs::status(dir / "privata.txt").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    write_file(dir / "sola.txt", "vecchia\n");
+    fs::permissions(dir / "sola.txt", fs::perms::owner_read | fs::perms::group_read);
+    platform.answers.push_back(true);
+    save_as("sola");
+    EXPECT_TRUE(shown("Form10"));
+    EXPECT_EQ(read_file(dir / "sola.txt"), "vecchia\n");
+}
+
+TEST_F(Notepad, ANameTheListsWouldHideIsRefusedWithForm9) {
+    note().user_text("Note", -1, "nuova");
+    save_as(".nota");
+    EXPECT_TRUE(shown("Form9"));
+    EXPECT_TRUE(fs::is_empty(dir));
 }
 
 TEST_F(Notepad, HidingAndShowingKeepsTheText) {

@@ -1,5 +1,9 @@
 #include "files/snapshot_dialogs.h"
 
+#include <cmath>
+#include <cstring>
+#include <iterator>
+
 #include "core/snapshot_file.h"
 #include "files/file_dialog.h"
 #include "files_fixture.h"
@@ -151,6 +155,68 @@ TEST_F(SnapshotDialogs, ACorruptFileShowsForm10AndChangesNothing) {
     shown("Form5")->click("annulla");
     EXPECT_EQ(s.state, before);
     EXPECT_EQ(restores, 1) << "closing the dialog restores the windows whatever happened";
+}
+
+TEST_F(SnapshotDialogs, AFileHoldingNaNOrInfinityShowsForm10AndChangesNothing) {
+    s.state.stack_x = 3;
+    save_as("conto", dir);
+    std::string bytes = read_file(dir / "conto.95d");
+    const double nan = std::nan("");
+    std::memcpy(bytes.data() + 10 * 25, &nan, sizeof nan);  // X, record 11
+    write_file(dir / "conto.95d", bytes);
+    s.state.stack_x = 12;
+    const CalcState before = s.state;
+
+    load_from("conto.95d", dir);
+    ASSERT_TRUE(shown("Form10"));
+    EXPECT_EQ(s.state, before);
+    EXPECT_TRUE(s.desktop.loaded("Form5")) << "the dialog stays open";
+}
+
+// The lists hide names beginning with ".", so the load dialog could never
+// show such a file: the save dialog does not write one.
+TEST_F(SnapshotDialogs, ANameTheListsWouldHideIsRefusedWithForm9) {
+    fs::create_directories(dir / ".nascosta");
+    for (const char* name : {".conto", ".nascosta/conto", "."}) {
+        save_as(name, dir);
+        Form* box = shown("Form9");
+        ASSERT_TRUE(box) << name;
+        EXPECT_EQ(box->ctl("Label1").text, "Nome di file errato o mancante!");
+        box->click("Command1");
+        EXPECT_TRUE(shown("Form6")) << "the dialog stays open for another name";
+        shown("Form6")->click("annulla");
+    }
+    EXPECT_EQ(
+        std::distance(fs::recursive_directory_iterator(dir), fs::recursive_directory_iterator()), 1)
+        << "nothing written";
+
+    save_as("conto.2024", dir);
+    EXPECT_TRUE(fs::exists(dir / "conto.2024.95d"));
+}
+
+TEST_F(SnapshotDialogs, SavingOverAFileKeepsWhatTheFileIs) {
+    write_file(dir / "privato.95d", "");
+    fs::permissions(dir / "privato.95d", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("privato.95d", dir / "collegato.95d");
+    s.state.stack_x = 7;
+    platform.answers.push_back(true);
+    save_as("collegato", dir);
+    EXPECT_FALSE(s.desktop.loaded("Form6"));
+    EXPECT_TRUE(fs::is_symlink(dir / "collegato.95d"));
+    EXPECT_EQ(fs::status(dir / "privato.95d").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(load_snapshot(dir / "privato.95d", CalcState{}, SnapshotKind::User).state.stack_x, 7);
+}
+
+TEST_F(SnapshotDialogs, AReadOnlyFileIsRefusedWithForm10AndKept) {
+    write_file(dir / "archivio.95d", "vecchio");
+    fs::permissions(dir / "archivio.95d",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    platform.answers.push_back(true);
+    save_as("archivio", dir);
+    ASSERT_TRUE(shown("Form10"));
+    EXPECT_TRUE(s.desktop.loaded("Form6")) << "the dialog stays open";
+    EXPECT_EQ(read_file(dir / "archivio.95d"), "vecchio");
 }
 
 TEST_F(SnapshotDialogs, LoadingWithoutAFileClickedShowsForm9) {

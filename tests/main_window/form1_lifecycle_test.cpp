@@ -164,18 +164,14 @@ TEST_F(ShutdownTest, CloseCommandClosesTheCompanionsToo) {
 }
 
 TEST_F(MainWindowTest, ClosingWritesTheColourWhateverSaveOnExitHolds) {
-    const auto dir =
-        std::filesystem::temp_directory_path() /
-        ("vexio-main-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(dir);
-    platform.data_dir = dir.string();
+    const TempDataDir dir;
+    platform.data_dir = dir.str();
     st().colour = 3;
     st().save_on_exit = 0;
     press("OFF");
     CalcState read;
-    read_settings(dir / kSettingsFileName, read);
+    read_settings(dir.path() / kSettingsFileName, read);
     EXPECT_EQ(read.colour, 3);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(MainWindowTest, ActivationInCalendarModeKeepsTheState) {

@@ -2,8 +2,11 @@
 // files in a data directory of the test's own.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
 
 #include "core/record_image.h"
@@ -273,6 +276,39 @@ TEST_F(PersistenceTest, UnreadableSnapshotStartsCleanAndKeepsTheFile) {
     // The next exit writes a good snapshot again.
     run->press("8 OFF");
     EXPECT_EQ(load_snapshot(snapshot(), {}, SnapshotKind::AtExit).status, SnapshotStatus::Ok);
+}
+
+// The calculator never holds them, so a file that does is damaged.
+TEST_F(PersistenceTest, SnapshotHoldingNaNOrInfinityStartsCleanAndKeepsTheFile) {
+    save_on_exit_set();
+    CalcState saved;
+    saved.stack_x = std::nan("");
+    saved.memory[8] = -std::numeric_limits<double>::infinity();  // register 7
+    ASSERT_TRUE(save_snapshot(snapshot(), saved, SnapshotKind::AtExit));
+    std::ifstream in(snapshot(), std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    in.close();
+
+    auto run = start();
+    ASSERT_TRUE(run->started);
+    EXPECT_EQ(run->s.state.stack_x, 0);
+    EXPECT_EQ(run->s.state.memory[8], 0);
+    ASSERT_NE(run->s.desktop.modal(), nullptr);
+    EXPECT_EQ(run->s.desktop.modal()->name(), "Form10");
+    std::ifstream kept(dir.path() / "vexio.95d.bad", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), bytes);
+}
+
+TEST_F(PersistenceTest, ALinkedSnapshotIsWrittenThroughItsLink) {
+    save_on_exit_set();
+    fs::create_directories(dir.path() / "altrove");
+    ASSERT_TRUE(save_snapshot(dir.path() / "altrove" / "mio.95d", {}, SnapshotKind::AtExit));
+    fs::create_symlink(dir.path() / "altrove" / "mio.95d", snapshot());
+    start()->press("4 2 OFF");
+    EXPECT_TRUE(fs::is_symlink(snapshot()));
+    const auto read = load_snapshot(dir.path() / "altrove" / "mio.95d", {}, SnapshotKind::AtExit);
+    EXPECT_EQ(read.state.stack_x, 42);
+    EXPECT_EQ(start()->s.state.stack_x, 42);
 }
 
 TEST_F(PersistenceTest, SnapshotThatCannotBeWrittenShowsTheBoxAndTheProgramCloses) {

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/session.h"
 #include "shell/startup.h"
+#include "tests/test_dir.h"
 
 namespace vexio::main_test {
 
@@ -38,7 +39,9 @@ class MainPlatform : public Platform {
     std::string weekday_name(const CivilDate&) override { return {}; }
     std::string long_date(const CivilDate&) override { return {}; }
 
-    std::string data_dir = "/nonexistent-vexio-data";
+    // Settings written by a test land in a directory of its own, never in a real one.
+    TestDir home;
+    std::string data_dir = home.path().string();
     std::vector<std::string> sounds, help, messages;
     std::optional<std::string> clipboard;
     NumberFormat format;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/fake/english_dates.h"
+#include "tests/test_dir.h"
 
 namespace vexio {
 namespace {
@@ -78,12 +79,11 @@ TEST(FakePlatform, ClipboardTellsNoTextFromEmptyText) {
 }
 
 TEST(FakePlatform, DataDirectoryIsCreatedAndHasNoTrailingSeparator) {
-    const auto dir = std::filesystem::path(testing::TempDir()) / "fake_platform_data" / "sub";
-    std::filesystem::remove_all(dir.parent_path());
+    const TestDir test_dir;
+    const auto dir = test_dir / "data" / "sub";
     FakePlatform p(dir.string() + "/");
     EXPECT_EQ(p.data_directory(), dir.string());
     EXPECT_TRUE(std::filesystem::is_directory(dir));
-    std::filesystem::remove_all(dir.parent_path());
 }
 
 TEST(FakePlatform, NumberFormatsByName) {

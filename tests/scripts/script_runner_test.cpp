@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/test_dir.h"
+
 namespace vexio::script {
 namespace {
 
@@ -91,7 +93,8 @@ struct Outcome {
 Outcome run(const std::string& script) {
     std::ostringstream out, err;
     std::istringstream in(script);
-    Runner runner({.data_dir = testing::TempDir(), .script_name = "t.vxs"}, test_program(), out,
+    const TestDir data;
+    Runner runner({.data_dir = data.path().string(), .script_name = "t.vxs"}, test_program(), out,
                   err);
     const int status = runner.run(in);
     return {status, out.str(), err.str()};
@@ -128,11 +131,17 @@ TEST(Runner, AClickActivatesTheWindowAndFocusesAButton) {
               "2\n1\ngo\n2\n");
 }
 
-TEST(Runner, AnExceptionInAHandlerStopsTheScriptNamingTheLine) {
-    const Outcome o = run("print pad go\nclick pad boom\nprint pad go\n");
-    EXPECT_EQ(o.status, bad_script);
-    EXPECT_EQ(o.out, "&Go\n");
-    EXPECT_EQ(o.err, "t.vxs: line 2: the program failed: boom\n");
+// As on the desktop: the failure is reported in a message box and the program
+// stays usable; the line is named, and the run ends with its own status.
+TEST(Runner, AnExceptionInAHandlerIsReportedAndTheScriptGoesOn) {
+    const Outcome o =
+        run("print pad go\nclick pad boom\nmessages\nclick pad go\nstate clicks\n"
+            "expect pad go other\n");
+    EXPECT_EQ(o.status, program_failed);
+    EXPECT_EQ(o.out, "&Go\nErrore non previsto Nr.: 51\n1\n");
+    EXPECT_EQ(o.err,
+              "t.vxs: line 2: the program failed: boom\n"
+              "t.vxs: line 6: expected pad go to show \"other\", it shows \"&Go\"\n");
 }
 
 TEST(Runner, WindowsBehindAModalWindowRefuseTheUser) {

@@ -9,6 +9,7 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/session.h"
 #include "shell/shell_windows.h"
+#include "tests/test_dir.h"
 
 namespace vexio::testing {
 
@@ -114,21 +115,9 @@ class ShellFixture : public ::testing::Test {
         s.desktop.show(*main);
         platform.take_sounds();
     }
-    ~ShellFixture() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-
-    static std::string fresh_dir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        return (std::filesystem::path(::testing::TempDir()) / ("vexio_shell_" + name)).string();
-    }
-
-    std::string dir = fresh_dir();
+    // The data directory lies in a directory of the test's own, removed with it.
+    TestDir home;
+    std::string dir = (home / "data").string();
     FakePlatform platform{dir};
     Session s{platform};
     StandInMain* main = nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/fake/fake_platform.h"
+#include "tests/test_dir.h"
 
 namespace vexio {
 namespace {
@@ -43,7 +44,8 @@ class TriangleWindowTest : public testing::Test {
     }
     std::vector<std::string> sounds() { return platform.take_sounds(); }
 
-    FakePlatform platform{testing::TempDir() + "triangle_window_test"};
+    TestDir home;
+    FakePlatform platform{home.path().string()};
     Session session{platform};
 };
 

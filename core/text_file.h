@@ -22,10 +22,12 @@ struct TextRead {
     std::vector<std::string> lines;  // every complete line read, also after a failure
 };
 
+// Reads a note. Only a regular file of a sensible size is read (see
+// read_whole_file); anything else fails at once with no lines.
 TextRead read_text_lines(const std::filesystem::path& file);
 
-// Writes `text` with "\n" line ends, building the new file beside the old one
-// and replacing it only when complete; false when that failed.
+// Writes `text` with "\n" line ends; the old file is replaced only by a
+// complete new one and keeps what it is (see replace_file); false when that failed.
 bool write_text_file(const std::filesystem::path& file, std::string_view text);
 
 // "\r\n" turned into "\n".

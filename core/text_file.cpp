@@ -1,7 +1,4 @@
-#include "files/text_file.h"
-
-#include <array>
-#include <fstream>
+#include "core/text_file.h"
 
 #include "core/cp1252.h"
 #include "core/file_store.h"
@@ -73,19 +70,10 @@ std::vector<std::string> text_lines(std::string_view bytes) {
 }
 
 TextRead read_text_lines(const fs::path& file) {
-    std::error_code ec;
-    if (fs::is_directory(file, ec)) return {};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::string bytes;
-    std::array<char, 65536> buffer{};
-    while (true) {
-        in.read(buffer.data(), buffer.size());
-        bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
-        if (!in) break;
-    }
-    if (!in.bad()) return {true, text_lines(bytes)};
+    FileRead read = read_whole_file(file);
+    if (read.status == ReadStatus::Ok) return {true, text_lines(read.bytes)};
     // Only whole lines count after a failure; the part after the last line end is lost.
+    std::string& bytes = read.bytes;
     const std::size_t last_end = bytes.rfind('\n');
     bytes.resize(last_end == std::string::npos ? 0 : last_end + 1);
     return {false, text_lines(bytes)};

@@ -1,4 +1,4 @@
-#include "files/text_file.h"
+#include "core/text_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "tests/write_limit.h"
 
 namespace vexio {
 namespace {
@@ -97,10 +99,13 @@ TEST_F(TextFiles, WritingUsesPlainLineEndsAndReadingGivesTheLinesBack) {
 TEST_F(TextFiles, AFailedWriteKeepsTheOldFile) {
     const fs::path f = dir_ / "n.txt";
     ASSERT_TRUE(write_text_file(f, "old\n"));
-    // The new file is built beside the old one; a directory in its way stops it.
-    fs::create_directories(dir_ / "n.txt.new" / "x");
-    EXPECT_FALSE(write_text_file(f, "new\n"));
+    {
+        const WriteLimit full_disk(1024);
+        EXPECT_FALSE(write_text_file(f, std::string(5000, 'x')));
+    }
     EXPECT_EQ(bytes(f), "old\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+        << "nothing is left beside it";
 }
 
 TEST_F(TextFiles, MissingFileOrDirectoryCannotBeRead) {
