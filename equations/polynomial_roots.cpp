@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "equations/root_refinement.h"
+
 namespace vexio {
 
 namespace {
@@ -180,10 +182,44 @@ PolynomialRoots closed_form_roots(const Coefficients& k) {
     return r;
 }
 
-PolynomialRoots solve_polynomial(const Coefficients& k) {
-    PolynomialRoots r = closed_form_roots(k);
-    if (r.failure == Failure::None) polish_roots(k, r);
+namespace {
+
+// The roots of the balanced polynomial turned back into roots of x.
+PolynomialRoots unscaled(PolynomialRoots r, int shift) {
+    Arithmetic a;
+    for (int i = 0; i < r.count; ++i) {
+        Root& root = r.roots[static_cast<std::size_t>(i)];
+        root = {a.check(std::ldexp(root.re, shift)), a.check(std::ldexp(root.im, shift))};
+    }
+    r.failure = a.failure();
     return r;
+}
+
+PolynomialRoots fallback(const ScaledPolynomial& p) {
+    PolynomialRoots r = simultaneous_iteration(p);
+    settle_multiple_roots(p, r);
+    order_as_closed_forms(r);
+    return r;
+}
+
+}  // namespace
+
+PolynomialRoots solve_polynomial(const Coefficients& k) {
+    const ScaledPolynomial p = balanced(k);
+    PolynomialRoots r = closed_form_roots(p.c);
+    if (r.failure == Failure::None) {
+        const Residuals residuals = polish_roots(p, r);
+        if (roots_check_out(p, r, residuals)) {
+            settle_multiple_roots(p, r);
+            return unscaled(r, p.shift);
+        }
+    }
+    return unscaled(fallback(p), p.shift);
+}
+
+PolynomialRoots simultaneous_roots(const Coefficients& k) {
+    const ScaledPolynomial p = balanced(k);
+    return unscaled(fallback(p), p.shift);
 }
 
 }  // namespace vexio
