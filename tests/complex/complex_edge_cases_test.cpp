@@ -238,13 +238,11 @@ TEST(ComplexFunctionKeys, SecantIsTheSameInBothEntryForms) {
 }
 
 TEST(ComplexKernels, ArcsineAtTheEndsOfTheRealSegment) {
-    Arithmetic a;
-    EXPECT_DOUBLE_EQ(arcsine_kernel(1, 0, a).re, pi_v / 2);
-    EXPECT_DOUBLE_EQ(arcsine_kernel(-1, 0, a).re, -pi_v / 2);
-    // Rounding in α must not make a real argument inside [-1, 1] fail.
+    EXPECT_DOUBLE_EQ(arcsine_kernel(1, 0).re, pi_v / 2);
+    EXPECT_DOUBLE_EQ(arcsine_kernel(-1, 0).re, -pi_v / 2);
+    // A real argument inside [-1, 1] has a real arcsine.
     for (double u = -0.99; u < 1; u += 0.01)
-        arcsine_kernel(u, 0, a);
-    EXPECT_FALSE(a.failed());
+        EXPECT_EQ(arcsine_kernel(u, 0).im, 0) << u;
 }
 
 }  // namespace
