@@ -186,6 +186,7 @@ namespace {
 
 // The roots of the balanced polynomial turned back into roots of x.
 PolynomialRoots unscaled(PolynomialRoots r, int shift) {
+    if (shift == 0) return r;
     Arithmetic a;
     for (int i = 0; i < r.count; ++i) {
         Root& root = r.roots[static_cast<std::size_t>(i)];
