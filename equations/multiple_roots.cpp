@@ -103,7 +103,7 @@ Clusters clusters(const std::array<Complex, 4>& z, int n) {
         if (members >= (1u << n) || (members & taken) != 0) continue;
         const Cluster c = group_of(z, n, d, members);
         if (!(c.diameter * separation <= c.outside)) continue;
-        found.at[at(found.count++)] = c;
+        found.list[at(found.count++)] = c;
         taken |= members;
     }
     return found;
@@ -133,7 +133,7 @@ void settle_multiple_roots(const ScaledPolynomial& p, PolynomialRoots& r) {
     };
     const Clusters found = clusters(z, r.count);
     for (int i = 0; i < found.count; ++i) {
-        Cluster c = found.at[at(i)];
+        Cluster c = found.list[at(i)];
         if (c.diameter == 0 || !(c.diameter <= widest_split * modulus(c.centre))) continue;
         unsigned mirrored = 0;
         bool upper = true;

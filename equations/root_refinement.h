@@ -40,7 +40,7 @@ struct Cluster {
     double outside = 0;   // the smallest distance to the rest (to 0 for a group of all)
 };
 struct Clusters {
-    std::array<Cluster, 2> at{};
+    std::array<Cluster, 2> list{};
     int count = 0;
 };
 

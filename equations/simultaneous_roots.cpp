@@ -32,10 +32,10 @@ struct Approximation {
 };
 
 struct Approximations {
-    std::array<Approximation, 4> at{};
+    std::array<Approximation, 4> points{};
     int count = 0;
-    Approximation& operator[](int k) { return at[static_cast<std::size_t>(k)]; }
-    const Approximation& operator[](int k) const { return at[static_cast<std::size_t>(k)]; }
+    Approximation& operator[](int k) { return points[static_cast<std::size_t>(k)]; }
+    const Approximation& operator[](int k) const { return points[static_cast<std::size_t>(k)]; }
 };
 
 // Points on the circles whose radii the upper convex hull of (i, log2|c_i|)
@@ -111,7 +111,7 @@ void settle_clusters(const ScaledPolynomial& q, Approximations& a) {
         z[at(k)] = a[k].z;
     const Clusters found = clusters(z, a.count);
     for (int i = 0; i < found.count; ++i) {
-        const Cluster& c = found.at[at(i)];
+        const Cluster& c = found.list[at(i)];
         double tried = HUGE_VAL;
         bool placed = true;
         for (int k = 0; k < a.count; ++k) {
