@@ -1,6 +1,7 @@
 #include "equations/scaled_polynomial.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,8 @@ namespace vexio {
 namespace {
 
 constexpr double epsilon = std::numeric_limits<double>::epsilon();
+// Binary orders from 1 down to the least normal double.
+constexpr int normal_orders = 1022;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -16,23 +19,86 @@ std::size_t at(int i) {
 
 }  // namespace
 
+namespace {
+
+// Coefficients this many binary orders below the hull cannot move a root by
+// a rounding unit.
+constexpr double negligible_orders = 64;
+
+// How many binary orders the hull's corners span once x = 2^shift·y.
+int spread(const Coefficients& k, const NewtonPolygon& hull, int shift) {
+    int top = std::numeric_limits<int>::min(), bottom = std::numeric_limits<int>::max();
+    for (int t = 0; t < hull.count; ++t) {
+        const int i = hull.corner[at(t)];
+        const int e = std::ilogb(k[at(i)]) + shift * i;
+        top = std::max(top, e);
+        bottom = std::min(bottom, e);
+    }
+    return top - bottom;
+}
+
+}  // namespace
+
+double NewtonPolygon::slope(int from, int to) const {
+    return (height[at(to)] - height[at(from)]) / (to - from);
+}
+
+double NewtonPolygon::above(int i) const {
+    if (count < 2) return height[at(corner[0])];
+    int t = 1;
+    while (t + 1 < count && corner[at(t)] < i)
+        ++t;
+    const int a = corner[at(t - 1)];
+    return height[at(a)] + slope(a, corner[at(t)]) * (i - a);
+}
+
+NewtonPolygon newton_polygon(const Coefficients& k, int degree) {
+    NewtonPolygon hull;
+    for (int i = 0; i <= degree; ++i) {
+        if (k[at(i)] == 0) continue;
+        hull.height[at(i)] = std::log2(std::fabs(k[at(i)]));
+        // The last corner goes when it lies on or under the line to this point.
+        while (hull.count >= 2) {
+            const int a = hull.corner[at(hull.count - 2)], b = hull.corner[at(hull.count - 1)];
+            if (hull.slope(a, b) > hull.slope(b, i)) break;
+            --hull.count;
+        }
+        hull.corner[at(hull.count++)] = i;
+    }
+    return hull;
+}
+
 ScaledPolynomial balanced(const Coefficients& k) {
     ScaledPolynomial p;
     p.degree = equation_degree(k);
-    int low = 0;
-    while (low < p.degree && k[at(low)] == 0)
-        ++low;
-    // The roots other than 0 have |k[low] / k[degree]| as the product of their moduli.
-    if (p.degree > low) {
-        const int spread = std::ilogb(k[at(low)]) - std::ilogb(k[at(p.degree)]);
-        p.shift = static_cast<int>(std::lround(static_cast<double>(spread) / (p.degree - low)));
+    const NewtonPolygon hull = newton_polygon(k, p.degree);
+    // The shift that draws the corners' exponents closest together lies where
+    // two of the lines e_i + shift·i cross.
+    int narrowest = spread(k, hull, 0);
+    for (int t = 0; t < hull.count; ++t) {
+        for (int u = t + 1; u < hull.count; ++u) {
+            const int i = hull.corner[at(t)], j = hull.corner[at(u)];
+            const double meet =
+                static_cast<double>(std::ilogb(k[at(i)]) - std::ilogb(k[at(j)])) / (j - i);
+            for (const double shift : {std::floor(meet), std::ceil(meet)}) {
+                const int width = spread(k, hull, static_cast<int>(shift));
+                if (width < narrowest) {
+                    narrowest = width;
+                    p.shift = static_cast<int>(shift);
+                }
+            }
+        }
     }
     int top = std::numeric_limits<int>::min();
     for (int i = 0; i <= p.degree; ++i) {
         if (k[at(i)] != 0) top = std::max(top, std::ilogb(k[at(i)]) + p.shift * i);
     }
-    for (int i = 0; i <= p.degree; ++i)
+    p.whole = narrowest <= normal_orders;
+    for (int i = 0; i <= p.degree; ++i) {
         p.c[at(i)] = std::ldexp(k[at(i)], p.shift * i - top);
+        const bool lost = k[at(i)] != 0 && std::fabs(p.c[at(i)]) < DBL_MIN;
+        if (lost && hull.height[at(i)] > hull.above(i) - negligible_orders) p.whole = false;
+    }
     return p;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <complex>
 
@@ -9,14 +10,31 @@ namespace vexio {
 
 // c[0] + c[1]·y + … + c[degree]·y^degree in the variable y = x / 2^shift: an
 // equation in x with its unknown and its coefficients rescaled by powers of
-// two, so that the largest coefficient lies in [1, 2) and the roots have a
-// geometric mean near 1. The rescaling is exact except for coefficients far
-// below the others, which could not move a root anyway.
+// two, the shift drawing the coefficients as close together as it can and the
+// largest then in [1, 2).
 struct ScaledPolynomial {
     Coefficients c{};
     int degree = 0;
     int shift = 0;
+    // Every coefficient that moves a root kept all its digits. Otherwise the
+    // roots span more sizes than one scaling can hold.
+    bool whole = true;
 };
+
+// The upper convex hull of the points (i, log2|k[i]|) over the nonzero
+// coefficients, from the lowest to k[degree]. An edge from corner i to corner j
+// stands for j - i roots of modulus near 2^-slope; a coefficient far below the
+// hull moves no root.
+struct NewtonPolygon {
+    std::array<int, 5> corner{};
+    int count = 0;
+    std::array<double, 5> height{};  // log2|k[i]| for each nonzero coefficient i
+
+    double slope(int from, int to) const;
+    // The hull's height above i, between the corners around it.
+    double above(int i) const;
+};
+NewtonPolygon newton_polygon(const Coefficients& k, int degree);
 
 // The balanced form of the equation 0 = k[0] + k[1]·x + … (degree >= 1).
 ScaledPolynomial balanced(const Coefficients& k);

@@ -38,34 +38,23 @@ struct Approximations {
     const Approximation& operator[](int k) const { return points[static_cast<std::size_t>(k)]; }
 };
 
-// Points on the circles whose radii the upper convex hull of (i, log2|c_i|)
-// gives, as many on each circle as the hull's edge is long, turned off the
-// real axis so that a real polynomial does not keep them in conjugate pairs.
+// Points on the circles whose radii the Newton polygon gives, as many on each
+// circle as its edge is long, turned off the real axis so that a real
+// polynomial does not keep them in conjugate pairs.
 Approximations starting_points(const ScaledPolynomial& q) {
     Approximations a;
     a.count = q.degree;
-    int from = 0, placed = 0;
-    while (from < q.degree) {
-        int to = from + 1;
-        double best = -HUGE_VAL;
-        for (int j = from + 1; j <= q.degree; ++j) {
-            if (q.c[at(j)] == 0) continue;
-            const double slope =
-                (std::log2(std::fabs(q.c[at(j)])) - std::log2(std::fabs(q.c[at(from)]))) /
-                (j - from);
-            if (slope >= best) {
-                best = slope;
-                to = j;
-            }
-        }
-        const double radius = std::exp2(std::clamp(-best, -1000.0, 1000.0));
+    const NewtonPolygon hull = newton_polygon(q.c, q.degree);
+    int placed = 0;
+    for (int t = 0; t + 1 < hull.count; ++t) {
+        const int from = hull.corner[at(t)], to = hull.corner[at(t + 1)];
+        const double radius = std::exp2(std::clamp(-hull.slope(from, to), -1000.0, 1000.0));
         const int count = to - from;
         for (int k = 0; k < count; ++k) {
             const double angle =
                 2 * std::numbers::pi * k / count + std::numbers::pi / (2 * count) + 0.4;
             a[placed++].z = std::polar(radius, angle);
         }
-        from = to;
     }
     return a;
 }
