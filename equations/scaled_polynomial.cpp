@@ -25,12 +25,14 @@ namespace {
 // a rounding unit.
 constexpr double negligible_orders = 64;
 
+using Exponents = std::array<int, 5>;
+
 // How many binary orders the hull's corners span once x = 2^shift·y.
-int spread(const Coefficients& k, const NewtonPolygon& hull, int shift) {
+int spread(const Exponents& exponent, const NewtonPolygon& hull, int shift) {
     int top = std::numeric_limits<int>::min(), bottom = std::numeric_limits<int>::max();
     for (int t = 0; t < hull.count; ++t) {
         const int i = hull.corner[at(t)];
-        const int e = std::ilogb(k[at(i)]) + shift * i;
+        const int e = exponent[at(i)] + shift * i;
         top = std::max(top, e);
         bottom = std::min(bottom, e);
     }
@@ -72,16 +74,26 @@ ScaledPolynomial balanced(const Coefficients& k) {
     ScaledPolynomial p;
     p.degree = equation_degree(k);
     const NewtonPolygon hull = newton_polygon(k, p.degree);
-    // The shift that draws the corners' exponents closest together lies where
-    // two of the lines e_i + shift·i cross.
-    int narrowest = spread(k, hull, 0);
-    for (int t = 0; t < hull.count; ++t) {
+    Exponents e{};
+    for (int i = 0; i <= p.degree; ++i) {
+        if (k[at(i)] != 0) e[at(i)] = std::ilogb(k[at(i)]);
+    }
+    // First the shift that gives the roots other than 0 a geometric mean near 1;
+    // where the corners' exponents then span more than the normal doubles, the
+    // shift that draws them closest together, where two of the lines
+    // e_i + shift·i cross.
+    const int low = hull.corner[0];
+    if (p.degree > low) {
+        p.shift = static_cast<int>(
+            std::lround(static_cast<double>(e[at(low)] - e[at(p.degree)]) / (p.degree - low)));
+    }
+    int narrowest = spread(e, hull, p.shift);
+    for (int t = 0; t < hull.count && narrowest > normal_orders; ++t) {
         for (int u = t + 1; u < hull.count; ++u) {
             const int i = hull.corner[at(t)], j = hull.corner[at(u)];
-            const double meet =
-                static_cast<double>(std::ilogb(k[at(i)]) - std::ilogb(k[at(j)])) / (j - i);
+            const double meet = static_cast<double>(e[at(i)] - e[at(j)]) / (j - i);
             for (const double shift : {std::floor(meet), std::ceil(meet)}) {
-                const int width = spread(k, hull, static_cast<int>(shift));
+                const int width = spread(e, hull, static_cast<int>(shift));
                 if (width < narrowest) {
                     narrowest = width;
                     p.shift = static_cast<int>(shift);
@@ -91,7 +103,7 @@ ScaledPolynomial balanced(const Coefficients& k) {
     }
     int top = std::numeric_limits<int>::min();
     for (int i = 0; i <= p.degree; ++i) {
-        if (k[at(i)] != 0) top = std::max(top, std::ilogb(k[at(i)]) + p.shift * i);
+        if (k[at(i)] != 0) top = std::max(top, e[at(i)] + p.shift * i);
     }
     p.whole = narrowest <= normal_orders;
     for (int i = 0; i <= p.degree; ++i) {
