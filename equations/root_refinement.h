@@ -36,6 +36,7 @@ struct Cluster {
     unsigned members = 0;  // bit k for root k
     int size = 0;
     std::complex<double> centre;
+    // Distances are the larger of the differences of the two parts.
     double diameter = 0;  // the largest distance within the group
     double outside = 0;   // the smallest distance to the rest (to 0 for a group of all)
 };
@@ -52,7 +53,8 @@ Clusters clusters(const std::array<std::complex<double>, 4>& z, int n);
 // or the search leaves the cluster. A centre on the real axis gives a real root.
 std::optional<std::complex<double>> multiple_root(const ScaledPolynomial& p, const Cluster& c);
 
-// Each cluster among the roots replaced by its multiple root.
+// Each cluster among the roots that is narrower than a thousandth of its
+// distance from 0, as a split multiple root is, replaced by that root.
 void settle_multiple_roots(const ScaledPolynomial& p, PolynomialRoots& r);
 
 // All roots by a simultaneous (Aberth) iteration, sorted into real roots and
