@@ -50,8 +50,6 @@ class Arithmetic {
         }
         return std::sqrt(v);
     }
-    double ch(double t) { return check((exp(t) + exp(-t)) / 2); }
-    double sh(double t) { return check((exp(t) - exp(-t)) / 2); }
 
   private:
     Failure failure_ = Failure::None;

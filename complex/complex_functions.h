@@ -9,16 +9,37 @@
 
 namespace vexio {
 
-// The three kernels on a complex argument u + iv.
-Rect arcsine_kernel(double u, double v, Arithmetic& a);
-Rect arccosine_kernel(double u, double v, Arithmetic& a);
-// Gives t (re) and w (im). With u = 0 and |v| > 1 the formula for t divides
-// by u; t is then the real part of the principal arctangent of (+0, v).
+// The three kernels on a complex argument u + iv, each the branch its formula
+// gives: the principal arcsine and arccosine, with v = 0 counting as above the
+// real axis; the principal arctangent turned by π where σ differs from the
+// sign of u. With u = 0 and |v| > 1 the formula for t divides by u; t is then
+// the real part of the principal arctangent of (+0, v). u = 0 with v = ±1 fails.
+Rect arcsine_kernel(double u, double v);
+Rect arccosine_kernel(double u, double v);
+
+// A kernel argument w that is itself the result of a step (a reciprocal), with
+// 1 - w and 1 + w formed from the step's own input: near the branch points ±1
+// the two kernels are only as good as those two differences, which rounding w
+// first would spoil.
+struct KernelArgument {
+    Rect w, one_minus, one_plus;
+};
+Rect arcsine_kernel(const KernelArgument& x);
+Rect arccosine_kernel(const KernelArgument& x);
 Rect arctangent_kernel(double u, double v, double sigma, Arithmetic& a);
+// π/2 - t for the arctangent kernel's t with σ = +1, without the cancellation
+// of that difference when t is near π/2.
+double arccotangent_real(double u, double v);
 
 // 1/(m, θ) in rectangular form: the angle is negated (0 when below 10^-10)
 // and, when clear_small_parts, parts below 10^-10 are set to 0.
 Rect reciprocal_step(PolarValue p, Arithmetic& a, bool clear_small_parts = true);
+// The same for a rectangular value, taken into polar form as a rectangular
+// entry is (a modulus below 10^-10 fails as a division by zero).
+Rect reciprocal_of(Rect w, Arithmetic& a, bool clear_small_parts = true);
+// The two reciprocal steps, parts below 10^-10 set to 0, as kernel arguments.
+KernelArgument reciprocal_argument(PolarValue p, Arithmetic& a);
+KernelArgument reciprocal_argument(Rect w, Arithmetic& a);
 
 // The raw result of a function key on X = a + ib (X also in polar form).
 struct FunctionValue {

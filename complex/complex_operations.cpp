@@ -29,14 +29,31 @@ PolarValue with_positive_modulus(PolarValue p) {
     return p;
 }
 
+// Y + m0·e^(iθ0) as e^(iθ1)·(m1 + m0·e^(iδ)), δ = θ0 - θ1, so that parts
+// that nearly cancel keep their digits: m1 + m0·cos δ is taken through
+// 1 - cos δ = 2 sin²(δ/2) or 1 + cos δ = 2 cos²(δ/2) where it would cancel.
+Rect sum_with(PolarValue y, double m0, double theta0) {
+    const double m1 = y.modulus, delta = theta0 - y.angle;
+    const Rect turn = unit_in_degrees(delta), half = unit_in_degrees(delta / 2);
+    double along = m1 + m0 * turn.re;
+    if (std::fabs(m1 + m0) <= std::fabs(m1) / 2) {
+        along = (m1 + m0) - 2 * m0 * half.im * half.im;
+    } else if (std::fabs(m1 - m0) <= std::fabs(m1) / 2) {
+        along = (m1 - m0) + 2 * m0 * half.re * half.re;
+    }
+    const double across = m0 * turn.im;
+    const Rect unit = unit_in_degrees(y.angle);
+    return {along * unit.re - across * unit.im, along * unit.im + across * unit.re};
+}
+
 void add(PolarValue x, PolarValue y, EntryTexts& t, Arithmetic& a) {
-    const Rect rx = rectangular_of(x), ry = rectangular_of(y);
-    fill_from_rectangular(t, a.check(ry.re + rx.re), a.check(ry.im + rx.im), a);
+    const Rect r = sum_with(y, x.modulus, x.angle);
+    fill_from_rectangular(t, a.check(r.re), a.check(r.im), a);
 }
 
 void subtract(PolarValue x, PolarValue y, EntryTexts& t, Arithmetic& a) {
-    const Rect rx = rectangular_of(x), ry = rectangular_of(y);
-    fill_from_rectangular(t, a.check(ry.re - rx.re), a.check(ry.im - rx.im), a);
+    const Rect r = sum_with(y, -x.modulus, x.angle);
+    fill_from_rectangular(t, a.check(r.re), a.check(r.im), a);
 }
 
 void multiply(PolarValue x, PolarValue y, EntryTexts& t, Arithmetic& a) {

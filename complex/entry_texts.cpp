@@ -11,9 +11,35 @@ double number_of(std::string_view text) {
     return text_to_number(text).value;
 }
 
+Rect unit_in_degrees(double theta) {
+    // Each step is exact: fmod, the turn into [-180, 180] and the distance
+    // to the nearest multiple of 90.
+    if (!std::isfinite(theta)) return {std::nan(""), std::nan("")};
+    double r = std::fmod(theta, 360.0);
+    if (r > 180) {
+        r -= 360;
+    } else if (r < -180) {
+        r += 360;
+    }
+    const double quarter = std::nearbyint(r / 90);
+    const double x = (r - 90 * quarter) * degree();
+    const double c = std::cos(x), s = std::sin(x);
+    switch (static_cast<int>(quarter)) {
+        case 1:
+            return {-s, c};
+        case -1:
+            return {s, -c};
+        case 2:
+        case -2:
+            return {-c, -s};
+        default:
+            return {c, s};
+    }
+}
+
 Rect rectangular_of(PolarValue p) {
-    const double k = degree();
-    return {p.modulus * std::cos(p.angle * k), p.modulus * std::sin(p.angle * k)};
+    const Rect unit = unit_in_degrees(p.angle);
+    return {p.modulus * unit.re, p.modulus * unit.im};
 }
 
 PolarValue polar_of_rectangular(double re, double im) {
@@ -86,8 +112,10 @@ void fill_from_rectangular(EntryTexts& t, double re, double im, Arithmetic& a) {
     t.imaginary = trimmed_text(a.check(im));
     const double r = number_of(t.real);
     const double i = number_of(t.imaginary);
-    t.modulus = trimmed_text(sign_of(r) * a.sqrt(a.check(a.square(r) + a.square(i))));
-    if (r != 0 && i != 0) t.angle = trimmed_text(std::atan(a.div(i, r)) / degree());
+    // Neither the squares nor the quotient may leave the double range on the
+    // way: only a modulus beyond it fails, and arctan takes an infinite quotient.
+    t.modulus = trimmed_text(sign_of(r) * a.check(std::hypot(r, i)));
+    if (r != 0 && i != 0) t.angle = trimmed_text(std::atan(i / r) / degree());
 }
 
 void clear_small(EntryTexts& t, unsigned parts, double threshold) {

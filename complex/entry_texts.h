@@ -31,6 +31,10 @@ struct Rect {
 // largest double of its sign.
 double number_of(std::string_view text);
 
+// cos θ and sin θ for θ in degrees: exact at multiples of 90, and reduced to
+// within 45 of one first, so that no digit is lost near them.
+Rect unit_in_degrees(double theta);
+
 // m·cos(kθ), m·sin(kθ) with no clearing of small parts.
 Rect rectangular_of(PolarValue p);
 

@@ -1,6 +1,10 @@
-// The 24 trigonometric and hyperbolic keys: one row per key.
+// The 24 trigonometric and hyperbolic keys: one row per key. The direct
+// functions are the library's complex functions, which agree with the
+// formulas of the keys and keep their digits where those formulas cancel;
+// the inverse ones are their kernels with each key's branch.
 #include <array>
 #include <cmath>
+#include <complex>
 
 #include "complex/complex_functions.h"
 
@@ -8,10 +12,13 @@ namespace vexio {
 
 namespace {
 
+using Complex = std::complex<double>;
+
 struct Arg {
     double a = 0, b = 0;  // X = a + ib
     PolarValue x;         // X in polar form, for the keys that start from it
     bool pole = false;
+    Complex z() const { return {a, b}; }
 };
 
 using Compute = Rect (*)(Arg&, Arithmetic&);
@@ -21,16 +28,13 @@ struct FunctionRow {
     Compute compute;
 };
 
-Rect sine(double a, double b, Arithmetic& m) {
-    return {std::sin(a) * m.ch(b), std::cos(a) * m.sh(b)};
+Rect rect_of(Complex z) {
+    return {z.real(), z.imag()};
 }
 
-Rect cosine(double a, double b, Arithmetic& m) {
-    return {std::cos(a) * m.ch(b), -std::sin(a) * m.sh(b)};
-}
-
-Rect reciprocal_of(Rect r, Arithmetic& m, bool clear_small_parts = true) {
-    return reciprocal_step(polar_of_rectangular(r.re, r.im), m, clear_small_parts);
+// i·(u + iv), which the hyperbolic keys pass through.
+Rect times_i(Rect r) {
+    return {-r.im, r.re};
 }
 
 // The arccotangent takes σ = −1 only below the real axis with a real part
@@ -40,58 +44,38 @@ double arccotangent_sigma(double a, double b) {
 }
 
 constexpr std::array<FunctionRow, function_key_count> function_rows{{
-    {"sen", [](Arg& x, Arithmetic& m) { return sine(x.a, x.b, m); }},
-    {"cos", [](Arg& x, Arithmetic& m) { return cosine(x.a, x.b, m); }},
-    {"tan",
-     [](Arg& x, Arithmetic& m) {
-         const double d = std::cos(2 * x.a) + m.ch(2 * x.b);
-         return Rect{m.div(std::sin(2 * x.a), d), m.div(m.sh(2 * x.b), d)};
-     }},
-    {"cot",
-     [](Arg& x, Arithmetic& m) {
-         const double d = m.ch(2 * x.b) - std::cos(2 * x.a);
-         return Rect{m.div(std::sin(2 * x.a), d), -m.div(m.sh(2 * x.b), d)};
-     }},
-    {"aSen", [](Arg& x, Arithmetic& m) { return arcsine_kernel(x.a, x.b, m); }},
-    {"aCos", [](Arg& x, Arithmetic& m) { return arccosine_kernel(x.a, x.b, m); }},
+    {"sen", [](Arg& x, Arithmetic&) { return rect_of(std::sin(x.z())); }},
+    {"cos", [](Arg& x, Arithmetic&) { return rect_of(std::cos(x.z())); }},
+    {"tan", [](Arg& x, Arithmetic&) { return rect_of(std::tan(x.z())); }},
+    {"cot", [](Arg& x, Arithmetic&) { return rect_of(1.0 / std::tan(x.z())); }},
+    {"aSen", [](Arg& x, Arithmetic&) { return arcsine_kernel(x.a, x.b); }},
+    {"aCos", [](Arg& x, Arithmetic&) { return arccosine_kernel(x.a, x.b); }},
     {"aTan", [](Arg& x, Arithmetic& m) { return arctangent_kernel(x.a, x.b, sign_of(x.a), m); }},
     {"aCot",
      [](Arg& x, Arithmetic& m) {
-         const Rect k = arctangent_kernel(x.a, x.b, arccotangent_sigma(x.a, x.b), m);
-         return Rect{pi() / 2 - k.re, -k.im};
+         const double sigma = arccotangent_sigma(x.a, x.b);
+         const Rect k = arctangent_kernel(x.a, x.b, sigma, m);
+         return Rect{arccotangent_real(x.a, x.b) + (1 - sigma) * pi() / 2, -k.im};
      }},
-    {"hSen",
-     [](Arg& x, Arithmetic& m) {
-         return Rect{std::cos(x.b) * m.sh(x.a), std::sin(x.b) * m.ch(x.a)};
-     }},
-    {"hCos",
-     [](Arg& x, Arithmetic& m) {
-         return Rect{std::cos(x.b) * m.ch(x.a), std::sin(x.b) * m.sh(x.a)};
-     }},
-    {"hTan",
-     [](Arg& x, Arithmetic& m) {
-         const double d = m.ch(2 * x.a) + std::cos(2 * x.b);
-         return Rect{m.div(m.sh(2 * x.a), d), m.div(std::sin(2 * x.b), d)};
-     }},
+    {"hSen", [](Arg& x, Arithmetic&) { return rect_of(std::sinh(x.z())); }},
+    {"hCos", [](Arg& x, Arithmetic&) { return rect_of(std::cosh(x.z())); }},
+    {"hTan", [](Arg& x, Arithmetic&) { return rect_of(std::tanh(x.z())); }},
     {"hCot",
-     [](Arg& x, Arithmetic& m) {
-         const double d = m.ch(2 * x.a) - std::cos(2 * x.b);
-         if (std::fabs(d) < 1e-10) {
+     [](Arg& x, Arithmetic&) {
+         // The denominator ch 2a - cos 2b, as 2(sh² a + sin² b).
+         const double sh = std::sinh(x.a), sin = std::sin(x.b);
+         if (2 * (sh * sh + sin * sin) < 1e-10) {
              x.pole = true;
              return Rect{};
          }
-         return Rect{m.div(m.sh(2 * x.a), d), -m.div(std::sin(2 * x.b), d)};
+         return rect_of(1.0 / std::tanh(x.z()));
      }},
     {"ahSe",
-     [](Arg& x, Arithmetic& m) {
-         const Rect k = arcsine_kernel(-x.b, x.a, m);
+     [](Arg& x, Arithmetic&) {
+         const Rect k = arcsine_kernel(-x.b, x.a);
          return Rect{k.im, -k.re};
      }},
-    {"ahCo",
-     [](Arg& x, Arithmetic& m) {
-         const Rect k = arccosine_kernel(x.a, x.b, m);
-         return Rect{-k.im, k.re};
-     }},
+    {"ahCo", [](Arg& x, Arithmetic&) { return times_i(arccosine_kernel(x.a, x.b)); }},
     {"ahtg",
      [](Arg& x, Arithmetic& m) {
          const Rect k = arctangent_kernel(-x.b, x.a, 1, m);
@@ -100,42 +84,24 @@ constexpr std::array<FunctionRow, function_key_count> function_rows{{
     {"ahCt",
      [](Arg& x, Arithmetic& m) {
          const Rect k = arctangent_kernel(-x.b, x.a, 1, m);
-         return Rect{k.im, pi() / 2 - k.re};
+         return Rect{k.im, arccotangent_real(-x.b, x.a)};
      }},
-    {"sec", [](Arg& x, Arithmetic& m) { return reciprocal_of(cosine(x.a, x.b, m), m); }},
-    {"csc", [](Arg& x, Arithmetic& m) { return reciprocal_of(sine(x.a, x.b, m), m); }},
-    {"aSec",
-     [](Arg& x, Arithmetic& m) {
-         const Rect r = reciprocal_step(x.x, m);
-         return arccosine_kernel(r.re, r.im, m);
-     }},
-    {"aCsc",
-     [](Arg& x, Arithmetic& m) {
-         const Rect r = reciprocal_step(x.x, m);
-         return arcsine_kernel(r.re, r.im, m);
-     }},
-    {"hSec",
-     [](Arg& x, Arithmetic& m) {
-         const Rect c{std::cos(-x.b) * m.ch(x.a), -std::sin(-x.b) * m.sh(x.a)};
-         return reciprocal_of(c, m);
-     }},
+    {"sec", [](Arg& x, Arithmetic& m) { return reciprocal_of(rect_of(std::cos(x.z())), m); }},
+    {"csc", [](Arg& x, Arithmetic& m) { return reciprocal_of(rect_of(std::sin(x.z())), m); }},
+    {"aSec", [](Arg& x, Arithmetic& m) { return arccosine_kernel(reciprocal_argument(x.x, m)); }},
+    {"aCsc", [](Arg& x, Arithmetic& m) { return arcsine_kernel(reciprocal_argument(x.x, m)); }},
+    {"hSec", [](Arg& x, Arithmetic& m) { return reciprocal_of(rect_of(std::cosh(x.z())), m); }},
     {"hCsc",
      [](Arg& x, Arithmetic& m) {
-         const Rect c{std::sin(-x.b) * m.ch(x.a), std::cos(-x.b) * m.sh(x.a)};
-         const Rect pq = reciprocal_of(c, m, false);
-         return Rect{-pq.im, pq.re};
+         // The sine of (-b, a) is i·sinh X.
+         const Rect pq = reciprocal_of(times_i(rect_of(std::sinh(x.z()))), m, false);
+         return times_i(pq);
      }},
     {"ahSc",
-     [](Arg& x, Arithmetic& m) {
-         const Rect r = reciprocal_step(x.x, m);
-         const Rect k = arccosine_kernel(r.re, r.im, m);
-         return Rect{-k.im, k.re};
-     }},
+     [](Arg& x, Arithmetic& m) { return times_i(arccosine_kernel(reciprocal_argument(x.x, m))); }},
     {"ahCs",
      [](Arg& x, Arithmetic& m) {
-         const Rect r = reciprocal_of({-x.b, x.a}, m);
-         const Rect k = arcsine_kernel(r.re, r.im, m);
-         return Rect{-k.im, k.re};
+         return times_i(arcsine_kernel(reciprocal_argument(Rect{-x.b, x.a}, m)));
      }},
 }};
 

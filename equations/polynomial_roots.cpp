@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "equations/root_refinement.h"
 
 namespace vexio {
 
@@ -180,10 +183,84 @@ PolynomialRoots closed_form_roots(const Coefficients& k) {
     return r;
 }
 
-PolynomialRoots solve_polynomial(const Coefficients& k) {
-    PolynomialRoots r = closed_form_roots(k);
-    if (r.failure == Failure::None) polish_roots(k, r);
+namespace {
+
+// The roots of the balanced polynomial turned back into roots of x.
+PolynomialRoots unscaled(PolynomialRoots r, int shift) {
+    if (shift == 0) return r;
+    Arithmetic a;
+    for (int i = 0; i < r.count; ++i) {
+        Root& root = r.roots[static_cast<std::size_t>(i)];
+        root = {a.check(std::ldexp(root.re, shift)), a.check(std::ldexp(root.im, shift))};
+    }
+    r.failure = a.failure();
     return r;
+}
+
+// Roots so far apart in size that no one scaling holds all the coefficients.
+// At the widest step of the Newton polygon the equation falls apart into that
+// of its small roots (the coefficients up to the step) and that of its large
+// ones (from the step on): a step of 64 binary orders or more leaves the terms
+// each drops below the rounding of those it keeps. Nothing where no step is
+// that wide.
+std::optional<PolynomialRoots> split_by_size(const Coefficients& k, int degree) {
+    const NewtonPolygon hull = newton_polygon(k, degree);
+    int step = -1;
+    double widest = 64;
+    for (int t = 1; t + 1 < hull.count; ++t) {
+        const int a = hull.corner[static_cast<std::size_t>(t - 1)];
+        const int j = hull.corner[static_cast<std::size_t>(t)];
+        const int b = hull.corner[static_cast<std::size_t>(t + 1)];
+        const double width = hull.slope(a, j) - hull.slope(j, b);
+        if (width >= widest) {
+            widest = width;
+            step = j;
+        }
+    }
+    if (step < 0) return std::nullopt;
+    Coefficients small{}, large{};
+    for (int i = 0; i <= degree; ++i) {
+        if (i <= step) small[static_cast<std::size_t>(i)] = k[static_cast<std::size_t>(i)];
+        if (i >= step) large[static_cast<std::size_t>(i - step)] = k[static_cast<std::size_t>(i)];
+    }
+    const PolynomialRoots a = solve_polynomial(small), b = solve_polynomial(large);
+    PolynomialRoots r;
+    r.count = degree;
+    std::copy(a.roots.begin(), a.roots.begin() + a.count, r.roots.begin());
+    std::copy(b.roots.begin(), b.roots.begin() + b.count, r.roots.begin() + a.count);
+    r.failure = a.failure != Failure::None ? a.failure : b.failure;
+    order_as_closed_forms(r);
+    return r;
+}
+
+PolynomialRoots fallback(const ScaledPolynomial& p) {
+    PolynomialRoots r = simultaneous_iteration(p);
+    settle_multiple_roots(p, r);
+    order_as_closed_forms(r);
+    return r;
+}
+
+}  // namespace
+
+PolynomialRoots solve_polynomial(const Coefficients& k) {
+    const ScaledPolynomial p = balanced(k);
+    if (!p.whole) {
+        if (const auto r = split_by_size(k, p.degree)) return *r;
+    }
+    PolynomialRoots r = closed_form_roots(p.c);
+    if (r.failure == Failure::None) {
+        const Residuals residuals = polish_roots(p, r);
+        if (roots_check_out(p, r, residuals)) {
+            settle_multiple_roots(p, r);
+            return unscaled(r, p.shift);
+        }
+    }
+    return unscaled(fallback(p), p.shift);
+}
+
+PolynomialRoots simultaneous_roots(const Coefficients& k) {
+    const ScaledPolynomial p = balanced(k);
+    return unscaled(fallback(p), p.shift);
 }
 
 }  // namespace vexio

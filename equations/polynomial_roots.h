@@ -39,12 +39,18 @@ int equation_degree(const Coefficients& k);
 // by rounding are taken as 0. Nothing for an equation without an unknown.
 PolynomialRoots closed_form_roots(const Coefficients& k);
 
-// closed_form_roots, then each root polished by a few Newton steps on the
-// original polynomial; a step is kept only while it lowers |P|, so the roots
-// keep their order, a real root stays real and a pair stays conjugate.
+// The roots of every equation whose roots are doubles, in the order of
+// closed_form_roots. The closed formulas run on the equation balanced by
+// powers of two and their roots are polished by Newton steps; where they still
+// fail (a value beyond the double range on the way, a root that is none, or
+// one missing), the roots come from a simultaneous iteration and are put in
+// the order the formulas give in exact arithmetic. Roots that rounding has
+// split into a tight group are placed as the one multiple root they stand for.
+// A real root has an imaginary part of exactly 0 and a pair is exactly
+// conjugate. Fails with Overflow only when a root lies beyond the double range.
 PolynomialRoots solve_polynomial(const Coefficients& k);
 
-// The Newton polishing alone, on the roots of a successful closed_form_roots(k).
-void polish_roots(const Coefficients& k, PolynomialRoots& r);
+// The fallback alone: the simultaneous iteration and the formulas' order.
+PolynomialRoots simultaneous_roots(const Coefficients& k);
 
 }  // namespace vexio

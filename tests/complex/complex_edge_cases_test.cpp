@@ -171,6 +171,43 @@ TEST(ComplexOperations, SmallPartsClearBelowTenToTheMinusTen) {
     EXPECT_EQ(cleared.texts.imaginary, "0");
 }
 
+// Sums and differences of nearly opposite values come within 1e-12 of the
+// exact result (worked out to 50 digits from the doubles typed), where adding
+// the rectangular parts kept only the digits above the operands' rounding.
+struct CancellingSum {
+    const char* name;
+    Operation op;
+    const char* y_modulus;
+    const char* y_angle;
+    const char* x_modulus;
+    const char* x_angle;
+    double want_re, want_im;
+};
+
+class CancellingSums : public testing::TestWithParam<CancellingSum> {};
+
+TEST_P(CancellingSums, KeepTheDigitsOfTheExactResult) {
+    const CancellingSum& c = GetParam();
+    const KeyOutcome out = two(c.op, polar(c.y_modulus, c.y_angle), polar(c.x_modulus, c.x_angle));
+    ASSERT_TRUE(out.ok());
+    EXPECT_NEAR(num(out.texts.real), c.want_re, 1e-12 * std::fabs(c.want_re));
+    EXPECT_NEAR(num(out.texts.imaginary), c.want_im, 1e-12 * std::fabs(c.want_im));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Complex, CancellingSums,
+    testing::Values(CancellingSum{"NearlyEqualModuli", Operation::Subtract, "1", "30", "1.0000001",
+                                  "30", -8.660254042900825e-08, -5.000000002919336e-08},
+                    CancellingSum{"NearlyEqualAngles", Operation::Subtract, "3", "10", "3",
+                                  "10.000001", 9.09219776430785e-09, -5.156441324975518e-08},
+                    CancellingSum{"NearlyOpposite", Operation::Add, "2", "45", "2.000001", "225",
+                                  -7.071067812853855e-07, -7.071067812853855e-07},
+                    CancellingSum{"OppositeAcrossTheCut", Operation::Add, "5", "-170", "4.99999999",
+                                  "10", -9.848077470270675e-09, -1.736481766115886e-09},
+                    CancellingSum{"BeyondTheRangeOfTheSquares", Operation::Add, "1E200", "0",
+                                  "1E200", "0", 2e200, 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 struct FunctionEdge {
     const char* name;
     int index;
@@ -238,13 +275,11 @@ TEST(ComplexFunctionKeys, SecantIsTheSameInBothEntryForms) {
 }
 
 TEST(ComplexKernels, ArcsineAtTheEndsOfTheRealSegment) {
-    Arithmetic a;
-    EXPECT_DOUBLE_EQ(arcsine_kernel(1, 0, a).re, pi_v / 2);
-    EXPECT_DOUBLE_EQ(arcsine_kernel(-1, 0, a).re, -pi_v / 2);
-    // Rounding in α must not make a real argument inside [-1, 1] fail.
+    EXPECT_DOUBLE_EQ(arcsine_kernel(1, 0).re, pi_v / 2);
+    EXPECT_DOUBLE_EQ(arcsine_kernel(-1, 0).re, -pi_v / 2);
+    // A real argument inside [-1, 1] has a real arcsine.
     for (double u = -0.99; u < 1; u += 0.01)
-        arcsine_kernel(u, 0, a);
-    EXPECT_FALSE(a.failed());
+        EXPECT_EQ(arcsine_kernel(u, 0).im, 0) << u;
 }
 
 }  // namespace

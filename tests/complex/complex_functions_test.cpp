@@ -32,7 +32,7 @@ C value_of(const EntryTexts& t) {
 }
 
 void expect_near(C got, C want, const std::string& what) {
-    const double tolerance = 1e-9 * std::max(1.0, std::abs(want));
+    const double tolerance = 1e-12 * std::max(1.0, std::abs(want));
     EXPECT_NEAR(got.real(), want.real(), tolerance) << what;
     EXPECT_NEAR(got.imag(), want.imag(), tolerance) << what;
 }

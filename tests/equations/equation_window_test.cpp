@@ -106,6 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
                                {"-1", "", "", "", "1"},
                                {"1.00", "-1.00", "0.00 + 1.00i", "0.00 - 1.00i"}},
                     SolvedCase{"5x2", {"0", "0", "5"}, {"0.00", "0.00"}},
+                    SolvedCase{"x2_plus_1_squared",
+                               {"1", "0", "2", "0", "1"},
+                               {"0.00 + 1.00i", "0.00 - 1.00i", "0.00 + 1.00i", "0.00 - 1.00i"}},
+                    SolvedCase{"tiny_cubic_term",
+                               {"1", "2", "3", "1e-12"},
+                               {"-0.33 + 0.47i", "-0.33 - 0.47i", "-2,999,999,999,999.33"}},
+                    SolvedCase{
+                        "huge_linear_term", {"1", "1e200", "1"}, {"-1.00E+200", "-1.00E-200"}},
+                    SolvedCase{"pair_from_extreme_coefficients",
+                               {"1e-300", "1", "1e300"},
+                               {"-5.00E-301 + 8.66E-301i", "-5.00E-301 - 8.66E-301i"}},
                     SolvedCase{"first_degree", {"3", "1,5"}, {"-3.00"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
