@@ -56,7 +56,8 @@ std::optional<int> command_line_exit(const QStringList& arguments) {
         fail(parser.errorText());
         return 2;
     }
-    if (parser.isSet(help)) {
+    // --help-all comes with the help option; Qt's options are not listed here either way.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }

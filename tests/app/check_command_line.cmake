@@ -2,7 +2,7 @@
 cmake_minimum_required(VERSION 3.25)
 set(failures "")
 
-# run(ARGS... EXPECT status OUT regex ERR regex): each case without a display or a chosen platform.
+# run(ARGS... STATUS status OUT regex ERR regex): each case without a display or a chosen platform.
 function(run)
     cmake_parse_arguments(ARG "" "STATUS;OUT;ERR" "ARGS" ${ARGN})
     execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
@@ -22,7 +22,8 @@ function(run)
 endfunction()
 
 string(REPLACE "." "\\." version "${VERSION}")
-run(ARGS --help STATUS 0 OUT "Usage: [^\n]*vexio.*--version.*vexio-script")
+run(ARGS --help STATUS 0 OUT "Usage: [^\n]*vexio.*vexio-script.*--version")
+run(ARGS --help-all STATUS 0 OUT "--version")
 run(ARGS -h STATUS 0 OUT "--help")
 run(ARGS --version STATUS 0 OUT "^vexio ${version}\n$")
 run(ARGS --frobnicate STATUS 2 ERR "Unknown option 'frobnicate'.*--help")

@@ -37,7 +37,7 @@ const SessionCase kSessions[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sessions, WindowSystemTest, ::testing::ValuesIn(kSessions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace vexio
