@@ -123,6 +123,7 @@ void apply_main_window_language(Form& form1, const CalcState& state) {
 
 void switch_language(Session& s, std::string language) {
     s.state.language = std::move(language);
+    s.platform.use_language(s.state.language);
     // An unwritable settings file only loses the choice for the next run.
     (void)save_preference(s, SettingsRecord::Language);
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -224,6 +225,21 @@ TEST_F(StartUpTest, EscapeEndsTheProgram) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(session.desktop.finished());
     EXPECT_EQ(host->window("form1"), nullptr);
+}
+
+TEST_F(StartUpTest, MessageBoxButtonsSpeakTheProgramsLanguage) {
+    const struct {
+        const char* language;
+        const char* yes;
+        const char* no;
+    } kButtons[] = {{"it", "&Sì", "&No"}, {"de", "&Ja", "&Nein"}, {"en", "&Yes", "&No"}};
+    for (const auto& row : kButtons) {
+        platform.use_language(row.language);
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Vexio!"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(row.yes)) << row.language;
+        EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(row.no)) << row.language;
+    }
 }
 
 TEST_F(StartUpTest, ClipboardRoundTrips) {
