@@ -219,6 +219,25 @@ TEST_F(StartUpTest, MainWindowOpensWithItsDesignedSize) {
     EXPECT_EQ(host->widget("form1", "entra")->size(), QSize(41, 71));
 }
 
+// Hovering a key or a menu item says what it does, a screen reader names the key
+// so, and both follow the language.
+TEST_F(StartUpTest, KeysAndMenuItemsShowTheirTipsInTheUsersLanguage) {
+    QWidget* key = host->widget("form1", "command2", 11);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->toolTip(), QStringLiteral("Arcocotangente iperbolica"));
+    EXPECT_EQ(key->accessibleName(), QStringLiteral("Arcocotangente iperbolica"));
+    QAction* item = host->menu_action("form1", "eng");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->toolTip(), QStringLiteral("Usa l'inglese"));
+
+    item->trigger();
+    EXPECT_EQ(key->toolTip(), QStringLiteral("Inverse hyperbolic cotangent"));
+    EXPECT_EQ(key->accessibleName(), QStringLiteral("Inverse hyperbolic cotangent"));
+    EXPECT_EQ(item->toolTip(), QStringLiteral("Use English"));
+    ASSERT_NE(item->parent(), nullptr);
+    EXPECT_TRUE(static_cast<QMenu*>(item->parent())->toolTipsVisible());
+}
+
 TEST_F(StartUpTest, EscapeEndsTheProgram) {
     QWidget* main = host->window("form1");
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
