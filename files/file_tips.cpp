@@ -52,7 +52,7 @@ constexpr std::array kSnapshotSave = std::to_array<Tip>({
       "Save the calculator state under this name (Enter)"}},
     {"annulla",
      -1,
-     {"Chiudi senza salvare (Esc)", "Schließen ohne zu speichern (Esc)",
+     {"Chiudi senza salvare (Esc)", "Schließen, ohne zu speichern (Esc)",
       "Close without saving (Esc)"}},
 });
 
@@ -67,7 +67,7 @@ constexpr std::array kSnapshotLoad = std::to_array<Tip>({
       "Load the calculator state from the chosen file"}},
     {"annulla",
      -1,
-     {"Chiudi senza caricare (Esc)", "Schließen ohne zu laden (Esc)",
+     {"Chiudi senza caricare (Esc)", "Schließen, ohne zu laden (Esc)",
       "Close without loading (Esc)"}},
 });
 
@@ -82,7 +82,7 @@ constexpr std::array kNoteOpen = std::to_array<Tip>({
       "Add the lines of the chosen file to the note"}},
     {"annulla",
      -1,
-     {"Chiudi senza aprire (Esc)", "Schließen ohne zu öffnen (Esc)",
+     {"Chiudi senza aprire (Esc)", "Schließen, ohne zu öffnen (Esc)",
       "Close without opening (Esc)"}},
 });
 
@@ -97,7 +97,7 @@ constexpr std::array kNoteSave = std::to_array<Tip>({
       "Save the note under this name (Enter)"}},
     {"annulla",
      -1,
-     {"Chiudi senza salvare (Esc)", "Schließen ohne zu speichern (Esc)",
+     {"Chiudi senza salvare (Esc)", "Schließen, ohne zu speichern (Esc)",
       "Close without saving (Esc)"}},
 });
 

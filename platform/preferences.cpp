@@ -10,7 +10,7 @@ constexpr std::array kSoundMenuTips = std::to_array<Tip>({
     {"suono", menu_item, {"Suoni dei tasti", "Tastentöne", "Key sounds"}},
     {"suo1",
      menu_item,
-     {"Usa i suoni propri del programma", "Die eigenen Töne des Programms spielen",
+     {"Usa i suoni propri del programma", "Eigene Töne des Programms abspielen",
       "Play the program's own sounds"}},
     {"suo",
      menu_item,
@@ -23,10 +23,7 @@ constexpr std::array kSoundMenuTips = std::to_array<Tip>({
 });
 
 constexpr std::array kCompanionMenuTips = std::to_array<Tip>({
-    {"piano",
-     menu_item,
-     {"Primo piano di questa finestra", "Vordergrund für dieses Fenster",
-      "Keeping this window on top"}},
+    {"piano", menu_item, {"Finestra in primo piano", "Fenster im Vordergrund", "Window on top"}},
     {"primo",
      menu_item,
      {"Tieni questa finestra sopra tutte le altre", "Dieses Fenster über allen anderen halten",
