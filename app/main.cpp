@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include "app/command_line.h"
+#include "app/window_system.h"
 #include "platform/qt/program_data.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_platform.h"
@@ -21,11 +23,25 @@ QIcon window_icon() {
     return icon;
 }
 
+void name_the_application() {
+    QCoreApplication::setApplicationName(QStringLiteral("vexio"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VEXIO_VERSION));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The command line is read before the window system is reached, so --help needs no display.
+    if (argc > 1) {
+        const QCoreApplication reader(argc, argv);
+        name_the_application();
+        if (const auto status = vexio::command_line_exit(reader.arguments())) return *status;
+    }
+    if (vexio::prefers_xwayland(QProcessEnvironment::systemEnvironment()))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vexio"));
+    name_the_application();
     QApplication::setWindowIcon(window_icon());
     const QString data = vexio::program_data_directory();
 

@@ -39,6 +39,7 @@ constexpr Caption captions[] = {
 }  // namespace
 
 void apply_complex_captions(Form& f, std::string_view language) {
+    apply_tips(f, language);
     for (const Caption& c : captions) {
         const char* text = language == "it"   ? c.it
                            : language == "de" ? c.de

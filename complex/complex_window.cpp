@@ -6,7 +6,9 @@
 
 #include "complex/complex_captions.h"
 #include "complex/complex_layout.h"
+#include "complex/complex_tips.h"
 #include "complex/plain_numbers.h"
+#include "platform/preferences.h"
 
 namespace vexio {
 
@@ -66,6 +68,7 @@ void open_complex_window(Session& s) {
 ComplexWindow::ComplexWindow(Session& s, ComplexCalcState& record)
     : Form("Form31"), s_(s), r_(record) {
     build_complex_controls(*this);
+    tips = {complex_tips(), companion_menu_tips(), sound_menu_tips()};
     wire_handlers();
 }
 

@@ -7,6 +7,7 @@
 #include "conversion/conversion_keys.h"
 #include "conversion/conversion_layout.h"
 #include "conversion/conversion_texts.h"
+#include "conversion/conversion_tips.h"
 #include "platform/preferences.h"
 
 namespace vexio {
@@ -27,6 +28,7 @@ ConversionWindow::ConversionWindow(Session& s) : Form(window_name), s_(s) {
     height = full_height;
     back = rgb(0x808080);
     add_conversion_controls(*this);
+    tips = {conversion_tips(), companion_menu_tips(), sound_menu_tips()};
 
     on("Option3").click = [this](int) { choose_category(); };
     on("Tipo").click = [this](int) { empty_unit_choices(); };
@@ -106,6 +108,7 @@ void ConversionWindow::close_window(bool by_key) {
 
 void ConversionWindow::apply_language() {
     const std::string& language = s_.state.language;
+    apply_tips(*this, language);
     for (const ConversionText& t : conversion_texts()) {
         const std::string_view* text = text_in(t, language);
         if (!text) return;  // an unknown language leaves every text as it is

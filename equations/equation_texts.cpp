@@ -41,6 +41,7 @@ constexpr Text texts[] = {
 }  // namespace
 
 void apply_equation_texts(Form& f, std::string_view language) {
+    apply_tips(f, language);
     for (const Text& t : texts) {
         const char* text = language == "it"   ? t.it
                            : language == "de" ? t.de

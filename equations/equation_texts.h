@@ -6,8 +6,8 @@
 
 namespace vexio {
 
-// Sets the window title and the captions that follow the language ("it",
-// "de", "en"); any other code leaves them as they are.
+// Sets the window's tips, and the title and the captions that follow the
+// language ("it", "de", "en"); any other code leaves those as they are.
 void apply_equation_texts(Form& f, std::string_view language);
 
 }  // namespace vexio

@@ -9,6 +9,7 @@
 #include "equations/equation_echo.h"
 #include "equations/equation_layout.h"
 #include "equations/equation_texts.h"
+#include "equations/equation_tips.h"
 #include "equations/root_forms.h"
 #include "platform/preferences.h"
 
@@ -53,6 +54,7 @@ EquationWindow::EquationWindow(Session& s, EquationState& record)
     back = rgb(0xC0C0C0);
     add_equation_controls(*this);
     add_equation_menus(*this);
+    tips = {equation_tips(), companion_menu_tips(), sound_menu_tips()};
     wire_handlers();
 }
 

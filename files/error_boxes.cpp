@@ -3,6 +3,7 @@
 #include <string>
 
 #include "files/file_texts.h"
+#include "files/file_tips.h"
 
 namespace vexio {
 
@@ -64,6 +65,7 @@ ErrorBoxWindow::ErrorBoxWindow(Session& s, FileErrorBox box)
          .height = 375});
     cancel_control = "Command1";
     default_control = "Command1";
+    tips = {error_box_tips()};
     on("Command1").click = [this](int) {
         // Form10's key is silent.
         if (box_ != FileErrorBox::CannotOpen) play_key_sound(s_);
@@ -73,6 +75,7 @@ ErrorBoxWindow::ErrorBoxWindow(Session& s, FileErrorBox box)
 
 void ErrorBoxWindow::load() {
     ctl("Label1").text = file_text(line_of(box_), s_.state.language);
+    apply_tips(*this, s_.state.language);
     set_focus("Command1");
     play_file_error_sound(s_);
     topmost = true;

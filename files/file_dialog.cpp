@@ -118,6 +118,7 @@ void FileDialog::add_keys(const char* accept_key) {
 
 void FileDialog::set_captions(FileText title, FileText accept_caption) {
     const std::string& lang = s_.state.language;
+    apply_tips(*this, lang);
     caption = file_text(title, lang);
     ctl(accept_key_).text = file_text(accept_caption, lang);
     ctl("annulla").text = file_text(FileText::CancelKey, lang);

@@ -49,7 +49,7 @@ class FileDialog : public Form {
     void add_name_box();
     void add_path_label(const char* label_name);
     void add_keys(const char* accept_key);
-    // The title and the keys' captions in the user's language.
+    // The title, the keys' captions and the tips in the user's language.
     void set_captions(FileText title, FileText accept_caption);
     // Closes the dialog (its modal continuation runs).
     void close_dialog();

@@ -2,6 +2,7 @@
 
 #include "core/text_file.h"
 #include "files/error_boxes.h"
+#include "files/file_tips.h"
 #include "files/notepad_window.h"
 #include "files/save_target.h"
 
@@ -22,6 +23,7 @@ NoteOpenDialog::NoteOpenDialog(Session& s)
     : FileDialog(s, "Form7", {"Drive1", "Dir1", "File1"}, kPattern) {
     add_path_label("Label1");
     add_keys("carica");
+    tips = {note_open_tips()};
 }
 
 void NoteOpenDialog::load() {
@@ -61,6 +63,7 @@ NoteSaveDialog::NoteSaveDialog(Session& s)
     add_path_label("Label1");
     add_keys("salva");
     default_control = "salva";
+    tips = {note_save_tips()};
 }
 
 void NoteSaveDialog::load() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text_file.h"
+#include "files/file_tips.h"
 #include "files/text_ranges.h"
 #include "files/topmost_band.h"
 
@@ -42,6 +43,9 @@ NotepadWindow::NotepadWindow(Session& s) : Form("Form3"), s_(s) {
          .caption = "MENU",
          .items = {item("apri", "&Apri"), item("salva", "&Salva"), item("copia", "&Copia"),
                    item("taglia", "&Taglia"), item("incolla", "&Incolla")}});
+    // The captions are the same in every language; the tips follow it.
+    tips = {notepad_tips()};
+    apply_tips(*this, s_.state.language);
     on_menu("apri", [this] { show_above_main(s_, s_.desktop.form("Form7")); });
     on_menu("salva", [this] { show_above_main(s_, s_.desktop.form("Form8")); });
     on_menu("copia", [this] { copy_selection(); });

@@ -3,6 +3,7 @@
 #include "core/snapshot_file.h"
 #include "files/error_boxes.h"
 #include "files/file_names.h"
+#include "files/file_tips.h"
 #include "files/save_target.h"
 #include "files/topmost_band.h"
 
@@ -21,6 +22,7 @@ SnapshotSaveDialog::SnapshotSaveDialog(Session& s)
     add_path_label("Label1");
     add_keys("salva");
     default_control = "salva";
+    tips = {snapshot_save_tips()};
 }
 
 void SnapshotSaveDialog::load() {
@@ -53,6 +55,7 @@ SnapshotLoadDialog::SnapshotLoadDialog(Session& s)
     : FileDialog(s, "Form5", {"Drive", "Directory", "File"}, kPattern) {
     add_path_label("label1");
     add_keys("carica");
+    tips = {snapshot_load_tips()};
 }
 
 void SnapshotLoadDialog::load() {

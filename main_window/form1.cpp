@@ -3,6 +3,8 @@
 #include "core/display_formatter.h"
 #include "core/number_pattern.h"
 #include "core/text_number.h"
+#include "platform/preferences.h"
+#include "shell/main_window_tips.h"
 
 namespace vexio {
 
@@ -12,6 +14,7 @@ Form1::Form1(Session& s) : Form("form1"), s_(s), st_(s.state) {
     mantissa_ = &ctl("mantissa");
     esponente_ = &ctl("esponente");
     build_menus();
+    tips = {main_window_tips(), sound_menu_tips()};
     bind_handlers();
 }
 

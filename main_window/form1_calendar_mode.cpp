@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "main_window/form1.h"
+#include "shell/main_window_tips.h"
 
 namespace vexio {
 
@@ -97,6 +98,7 @@ void Form1::calendar_mode_on() {
     ctl("calend").visible = true;
     write_today();
     ctl("Timer1").enabled = true;
+    apply_main_window_tips(*this, st_);
 }
 
 void Form1::calendar_mode_off() {
@@ -119,6 +121,7 @@ void Form1::calendar_mode_off() {
         ctl("command2", i).visible = true;
     ctl("nom_giorno").visible = false;
     ctl("punti").visible = false;
+    apply_main_window_tips(*this, st_);
 }
 
 void Form1::write_today() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "main_window/form1.h"
+#include "shell/main_window_tips.h"
 
 namespace vexio {
 
@@ -41,6 +42,7 @@ void Form1::set_up_normal_layout() {
     ctl("radice").text = "/¯&x";
     ctl("radice").width = kKeyWidth;
     ctl("logar10").text = "Lo&g";
+    apply_main_window_tips(*this, st_);
 }
 
 void Form1::normal_layout_on() {

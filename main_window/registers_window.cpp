@@ -42,6 +42,13 @@ constexpr int kCaptionWidth = 720;
 constexpr int kValueLeft = 840;
 constexpr int kValueWidth = 1695;
 
+constexpr std::array kTips = std::to_array<Tip>({
+    {"cambia",
+     -1,
+     {"Mostra i registri R, S, U, V oppure X, Y, Z, T",
+      "Register R, S, U, V oder X, Y, Z, T zeigen", "Show the registers R, S, U, V or X, Y, Z, T"}},
+});
+
 }  // namespace
 
 RegistersWindow::RegistersWindow(Session& s) : Form("Form2"), s_(s) {
@@ -84,6 +91,8 @@ RegistersWindow::RegistersWindow(Session& s) : Form("Form2"), s_(s) {
         s_.state.hidden_rows_shown = s_.state.hidden_rows_shown == 1 ? 0 : 1;
         draw_registers();
     };
+    tips = {kTips};
+    apply_tips(*this, s_.state.language);
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         labels_[i] = {&ctl(kRows[i].caption_label), &ctl(kRows[i].value_label)};
     }

@@ -54,6 +54,7 @@ struct Control {
     ControlKind kind = ControlKind::Label;
     std::string container;
     std::string text;  // caption of labels, buttons, frames; content of text boxes
+    std::string tip;   // what the control does, in the user's language: tooltip and accessible name
     int left = 0, top = 0, width = 0, height = 0;
     bool visible = true;
     bool enabled = true;
@@ -81,6 +82,7 @@ struct Control {
 struct MenuItem {
     std::string name;
     std::string caption;  // "-" for a separator
+    std::string tip;      // what the item does, in the user's language
     bool checked = false;
     bool enabled = true;
     bool visible = true;

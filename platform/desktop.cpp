@@ -14,6 +14,14 @@ bool Desktop::knows(std::string_view name) const {
                        [&](const auto& f) { return f.first == name; });
 }
 
+std::vector<std::string> Desktop::registered() const {
+    std::vector<std::string> out;
+    out.reserve(factories_.size());
+    for (const auto& f : factories_)
+        out.push_back(f.first);
+    return out;
+}
+
 Form* Desktop::loaded(std::string_view name) const {
     for (const auto& e : entries_) {
         if (e->form->name() == name) return e->form.get();
@@ -24,7 +32,8 @@ Form* Desktop::loaded(std::string_view name) const {
 std::vector<Form*> Desktop::loaded_forms() const {
     std::vector<Form*> out;
     out.reserve(entries_.size());
-    for (const auto& e : entries_) out.push_back(e->form.get());
+    for (const auto& e : entries_)
+        out.push_back(e->form.get());
     return out;
 }
 
@@ -74,7 +83,9 @@ void Desktop::show_modal(Form& f, std::function<void()> on_close) {
     show(f);
 }
 
-Form* Desktop::modal() const { return modal_stack_.empty() ? nullptr : modal_stack_.back(); }
+Form* Desktop::modal() const {
+    return modal_stack_.empty() ? nullptr : modal_stack_.back();
+}
 
 void Desktop::finish_modal(Entry& e) {
     auto it = std::find(modal_stack_.begin(), modal_stack_.end(), e.form.get());

@@ -15,11 +15,13 @@ namespace vexio {
 // destroyed when unloaded. Hosts read this after every event to bring the
 // real windows into line.
 class Desktop {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Form>()>;
 
     void register_form(std::string name, Factory factory);
     bool knows(std::string_view name) const;
+    // The names of every window registered, in registration order.
+    std::vector<std::string> registered() const;
 
     // The form, loaded first when it is not (VB semantics: touching a form loads it).
     Form& form(std::string_view name);
@@ -49,7 +51,7 @@ public:
     // True once every window has been unloaded after the first one was shown.
     bool finished() const { return started_ && entries_.empty(); }
 
-private:
+  private:
     struct Entry {
         std::unique_ptr<Form> form;
         bool shown = false;

@@ -3,12 +3,14 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/tips.h"
 
 namespace vexio {
 
@@ -77,6 +79,8 @@ class Form {
     std::string cancel_control;   // pressed by Escape
     std::string default_control;  // pressed by Enter when the focus is not on a button
     bool busy_cursor = false;
+    // The window's tip tables, applied in order by apply_tips() (platform/tips.h).
+    std::vector<std::span<const Tip>> tips;
 
     // Controls and menus.
     Control& add(Control c);

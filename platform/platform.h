@@ -17,7 +17,7 @@ struct CivilDate {
 // the real desktop; the fake platform keeps everything in memory for tests and
 // vexio-script. Calls never throw; failures are silent unless noted.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // The per-user data directory (created when missing), without a trailing separator.
@@ -40,6 +40,10 @@ public:
     // Modal message boxes; they return when the user has answered.
     virtual void message_box(const std::string& text, const std::string& title) = 0;
     virtual bool ask_yes_no(const std::string& text, const std::string& title) = 0;
+
+    // The program's language ("it", "de" or "en"), for the texts the platform
+    // shows itself: the buttons of message boxes, the menus of text boxes.
+    virtual void use_language(const std::string& language) = 0;
 
     // The user's regional separators for displayed numbers.
     virtual NumberFormat number_format() = 0;

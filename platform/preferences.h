@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/session.h"
@@ -16,6 +17,13 @@ void choose_sound_mode(Session& s, SoundMode mode);
 
 // The "Suono" menu of a window, items suo1, suo and suo2, with its Italian captions.
 MenuItem sound_menu();
+
+// Tips of the "Suono" menu and its items.
+std::span<const Tip> sound_menu_tips();
+
+// Tips of a companion window's own menus: always on top ("piano" with "primo"
+// or "sempre") and the compact size ("ingombro").
+std::span<const Tip> companion_menu_tips();
 
 // The sound mode as the check marks of a window's items suo1, suo and suo2.
 void show_sound_marks(Form& f, SoundMode mode);

@@ -4,9 +4,11 @@
 set -euo pipefail
 
 # qt6-svg-dev and fonts-dejavu-core: the build draws the icon's PNG sizes from its SVG, whose
-# display digits are set in DejaVu Sans Mono.
+# display digits are set in DejaVu Sans Mono. lintian: a test holds the Debian package to it.
+# qt6-translations-l10n: Qt's own texts (message box buttons) in Italian and German.
 VEXIO_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev fonts-dejavu-core
-                libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+                libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+                lintian qt6-translations-l10n)
 
 vexio_missing_packages() {
     local missing=() p

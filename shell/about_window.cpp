@@ -1,6 +1,7 @@
 #include "shell/about_window.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vexio {
 
@@ -13,6 +14,10 @@ constexpr int kWidth = 5400;
 constexpr int kHeight = 1800;
 constexpr int kLineLeft = 120;
 constexpr int kLineWidth = kWidth - 2 * kLineLeft;
+
+constexpr std::array kTips = std::to_array<Tip>({
+    {"ok", -1, {"Chiudi (Invio)", "Schließen (Eingabe)", "Close (Enter)"}},
+});
 
 bool always_on_top(const Session& s) {
     return s.state.always_on_top != 0;
@@ -50,6 +55,8 @@ AboutWindow::AboutWindow(Session& s) : Form(kName), s_(s) {
          .height = 375});
     default_control = "ok";
     cancel_control = "ok";
+    tips = {kTips};
+    apply_tips(*this, s_.state.language);
     on("ok").click = [this](int) {
         play_key_sound(s_);
         s_.desktop.unload(*this);

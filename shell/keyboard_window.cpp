@@ -1,5 +1,6 @@
 #include "shell/keyboard_window.h"
 
+#include <array>
 #include <string>
 
 #include "shell/keyboard_cards.h"
@@ -20,6 +21,17 @@ constexpr int kWidth = 2025;
 constexpr int kKeyTop = 30;
 constexpr int kKeyHeight = 240;
 constexpr int kTextTop = kKeyTop + kKeyHeight + 30;
+
+constexpr std::array kTips = std::to_array<Tip>({
+    {"Command1", -1, {"Chiudi la scheda", "Karte schließen", "Close the card"}},
+    {"Command2",
+     -1,
+     {"Riduci la scheda alla riga dei tasti, o ripristinala (Q)",
+      "Karte auf die Tastenzeile verkleinern oder wiederherstellen (Q)",
+      "Shrink the card to its key row, or restore it (Q)"}},
+    {"Text1", -1, {"Comandi da tastiera", "Tastaturbefehle", "Keyboard commands"}},
+    {"Text2", -1, {"Comandi da tastiera", "Tastaturbefehle", "Keyboard commands"}},
+});
 
 void set_menu_mark(Session& s, bool checked) {
     if (Form* main = s.desktop.loaded(kMainName)) {
@@ -64,6 +76,7 @@ KeyboardWindow::KeyboardWindow(Session& s) : Form(kName), s_(s) {
          .tab_stop = false});
     add(card_box("Text1", italian_card()));
     add(card_box("Text2", english_card()));
+    tips = {kTips};
 
     on("Command1").mouse_down = [this](int) { exit_press(); };
     on("Command2").mouse_down = [this](int) { toggle_compact(); };
@@ -75,6 +88,7 @@ KeyboardWindow::KeyboardWindow(Session& s) : Form(kName), s_(s) {
 }
 
 void KeyboardWindow::load() {
+    apply_tips(*this, s_.state.language);
     const bool italian = s_.state.language == "it";
     ctl("Text1").visible = italian;
     ctl("Text2").visible = !italian;

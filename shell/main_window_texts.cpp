@@ -4,6 +4,7 @@
 
 #include "core/settings_file.h"
 #include "functions/calendar.h"
+#include "shell/main_window_tips.h"
 
 namespace vexio {
 
@@ -119,13 +120,19 @@ void apply_main_window_language(Form& form1, const CalcState& state) {
         set_checked(form1, item.item, item.code == state.language);
     }
     apply_date_format(form1, state);
+    apply_main_window_tips(form1, state);
 }
 
 void switch_language(Session& s, std::string language) {
     s.state.language = std::move(language);
+    s.platform.use_language(s.state.language);
     // An unwritable settings file only loses the choice for the next run.
     (void)save_preference(s, SettingsRecord::Language);
 
+    // Tips speak the new language in every open window at once, so hovering
+    // never shows the old one; captions follow as each window's design says.
+    for (Form* f : s.desktop.loaded_forms())
+        apply_tips(*f, s.state.language);
     Form* form1 = s.desktop.loaded("form1");
     if (form1) {
         apply_main_window_language(*form1, s.state);

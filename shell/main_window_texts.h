@@ -30,14 +30,16 @@ std::span<const MainWindowText> main_window_texts();
 std::string_view text_for(const MainWindowText& row, std::string_view language);
 
 // Sets form1's captions for state.language: the texts of the table, the check
-// marks of the language items, and the date-format marks, indicator and
-// decimal-point key from state.usa_dates. Controls or items form1 lacks are skipped.
+// marks of the language items, the date-format marks, indicator and
+// decimal-point key from state.usa_dates, and the tips. Controls or items form1
+// lacks are skipped.
 void apply_main_window_language(Form& form1, const CalcState& state);
 
 // What a "&Lingua" item does: stores the language and writes it to the
-// settings file, rewrites form1's texts and marks, in calendar mode
-// translates the day name, recaptions the date key and rewrites today's date,
-// and closes an idle conversion window so it reopens in the new language.
+// settings file, rewrites the tips of every open window and form1's texts and
+// marks, in calendar mode translates the day name, recaptions the date key and
+// rewrites today's date, and closes an idle conversion window so it reopens in
+// the new language.
 // A settings file that cannot be written is ignored: the language still
 // changes for this run.
 void switch_language(Session& s, std::string language);

@@ -51,6 +51,7 @@ bool read_exit_snapshot(Session& s) {
 void start_main_window(Session& s) {
     s.state.language = "it";
     read_settings(data_file(s, kSettingsFileName), s.state);
+    s.platform.use_language(s.state.language);
     const bool snapshot_read = s.state.save_on_exit == 0 || read_exit_snapshot(s);
     // Every start is in degrees, whatever the snapshot held; the main window's
     // load sets the factor and the unit key's caption from this.

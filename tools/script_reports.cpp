@@ -42,6 +42,12 @@ void Runner::print(const Args& a) {
     out_ << shown_text(loaded_form(a[0]), a[1]) << '\n';
 }
 
+void Runner::tip(const Args& a) {
+    Form& f = loaded_form(a[0]);
+    const NameRef r = ref(a[1]);
+    out_ << (f.find(r.name, r.index) ? control(f, a[1]).tip : menu_item(f, a[1]).tip) << '\n';
+}
+
 void Runner::visible(const Args& a) {
     Form& f = loaded_form(a[0]);
     const NameRef r = ref(a[1]);

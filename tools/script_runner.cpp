@@ -49,6 +49,7 @@ std::span<const Runner::Command> Runner::commands() {
         Command{"clipboard-clear", 0, &Runner::clipboard_clear},
         Command{"answer", 1, &Runner::answer},
         Command{"print", 2, &Runner::print},
+        Command{"tip", 2, &Runner::tip},
         Command{"visible", 2, &Runner::visible},
         Command{"checked", 2, &Runner::checked},
         Command{"state", 1, &Runner::state},

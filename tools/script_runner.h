@@ -110,6 +110,7 @@ class Runner {
 
     // Reports.
     void print(const Args& a);
+    void tip(const Args& a);
     void visible(const Args& a);
     void checked(const Args& a);
     void state(const Args& a);

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 using vexio::script::bad_script;
 
 constexpr const char* usage =
-    "usage: vexio-script [--data-dir DIR] [--numbers en|it] [--today YYYY-MM-DD] [SCRIPT]\n";
+    "usage: vexio-script [--data-dir DIR] [--numbers en|it] [--today YYYY-MM-DD] [SCRIPT]\n"
+    "       vexio-script --help | --version\n";
 
 // A fresh directory under the system's temporary directory, removed with this object.
 class TempDir {
@@ -84,7 +85,12 @@ int main(int argc, char** argv) {
             if (!d) return bad_usage("--today takes a date written YYYY-MM-DD");
             options.today = *d;
         } else if (arg == "--help") {
-            std::cout << usage;
+            std::cout << usage
+                      << "Runs SCRIPT (or standard input) against Vexio!'s windows without "
+                         "a display; see vexio-script(1).\n";
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << "vexio-script " VEXIO_VERSION "\n";
             return 0;
         } else if (arg.starts_with("--") || script_path) {
             return bad_usage("unexpected argument " + arg);

@@ -9,6 +9,7 @@
 #include "platform/preferences.h"
 #include "triangles/triangle_layout.h"
 #include "triangles/triangle_texts.h"
+#include "triangles/triangle_tips.h"
 
 namespace vexio {
 
@@ -41,6 +42,7 @@ TriangleWindow::TriangleWindow(Session& s) : Form(std::string(form_name)), s_(s)
     height = triangle_full_height;
     add_triangle_controls(*this);
     add_triangle_menus(*this);
+    tips = {triangle_tips(), companion_menu_tips(), sound_menu_tips()};
     cancel_control = "chiudi";
     wire_handlers();
 }
@@ -115,6 +117,7 @@ void TriangleWindow::unload() {
 
 void TriangleWindow::apply_texts() {
     const TriangleTexts& t = triangle_texts(s_.state.language);
+    apply_tips(*this, s_.state.language);
     caption = std::string(t.caption);
     ctl("titolo_opzioni").text = t.options_title;
     ctl("titolo_dati").text = t.inputs_title;

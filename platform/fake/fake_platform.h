@@ -39,6 +39,8 @@ class FakePlatform : public Platform {
     std::vector<std::string> take_sounds() { return take(sounds_); }
     std::vector<ShownMessage> take_messages() { return take(messages_); }
     std::vector<std::string> take_help() { return take(help_); }
+    // The language last handed to use_language, empty before.
+    const std::string& language() const { return language_; }
 
     // Platform.
     std::string data_directory() override;
@@ -51,6 +53,7 @@ class FakePlatform : public Platform {
     void open_help(const std::string& help_file) override { help_.push_back(help_file); }
     void message_box(const std::string& text, const std::string& title) override;
     bool ask_yes_no(const std::string& text, const std::string& title) override;
+    void use_language(const std::string& language) override { language_ = language; }
     NumberFormat number_format() override { return number_format_; }
     CivilDate today() override { return today_; }
     int seconds_since_midnight() override { return seconds_; }
@@ -71,6 +74,7 @@ class FakePlatform : public Platform {
     std::vector<ShownMessage> messages_;
     std::vector<std::string> help_;
     std::deque<bool> answers_;
+    std::string language_;
     NumberFormat number_format_;
     CivilDate today_{2000, 1, 1};
     int seconds_ = 12 * 3600;

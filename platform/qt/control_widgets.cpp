@@ -290,6 +290,10 @@ void apply_control(QWidget* w, const Control& now, Control& shown, bool first,
     }
     const bool text_changed = first || now.text != shown.text;
     if (text_changed) apply_text(w, now);
+    if (first ? !now.tip.empty() : now.tip != shown.tip) {
+        w->setToolTip(qs(now.tip));
+        w->setAccessibleName(qs(now.tip));
+    }
     if (auto* label = qobject_cast<QLabel*>(w);
         label && now.kind == ControlKind::Label &&
         (text_changed || !same_font(now.font, shown.font) || now.width != shown.width ||

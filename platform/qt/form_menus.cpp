@@ -67,6 +67,7 @@ void FormMenus::add_items(QObject* parent, const std::vector<MenuItem>& items) {
             parent_widget->addAction(a);
         } else if (!m.items.empty()) {
             auto* sub = new QMenu(caption, parent_widget);
+            sub->setToolTipsVisible(true);
             a = sub->menuAction();
             parent_widget->addAction(a);
             const std::string name = m.name;
@@ -94,6 +95,9 @@ void FormMenus::update(const std::vector<MenuItem>& items, std::size_t& next) {
         if (!m.separator()) {
             const QString caption = QString::fromStdString(m.caption);
             if (a->text() != caption) a->setText(caption);
+            // Without a tip of its own an action reports its text as its tip.
+            const QString tip = QString::fromStdString(m.tip);
+            if (!tip.isEmpty() && a->toolTip() != tip) a->setToolTip(tip);
             // Only a checked item is checkable, so unchecked ones show no empty box.
             if (a->isCheckable() != m.checked) a->setCheckable(m.checked);
             if (a->isChecked() != m.checked) a->setChecked(m.checked);

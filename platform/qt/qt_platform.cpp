@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
@@ -110,6 +111,15 @@ bool QtPlatform::ask_yes_no(const std::string& text, const std::string& title) {
                     box_parent());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+void QtPlatform::use_language(const std::string& language) {
+    QCoreApplication::removeTranslator(&qt_texts_);
+    // English is Qt's own; without Qt's translations installed the texts stay English.
+    if (language == "en") return;
+    if (qt_texts_.load(QStringLiteral("qtbase_") + qs(language),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt_texts_);
 }
 
 NumberFormat QtPlatform::number_format() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTranslator>
 
 #include "platform/platform.h"
 #include "platform/qt/sound_player.h"
@@ -25,6 +26,8 @@ class QtPlatform : public Platform {
     void open_help(const std::string& help_file) override;
     void message_box(const std::string& text, const std::string& title) override;
     bool ask_yes_no(const std::string& text, const std::string& title) override;
+    // Qt's own texts in the program's language, from Qt's translations when installed.
+    void use_language(const std::string& language) override;
     NumberFormat number_format() override;
     CivilDate today() override;
     int seconds_since_midnight() override;
@@ -37,6 +40,7 @@ class QtPlatform : public Platform {
 
     QString program_data_;
     SoundPlayer sounds_;
+    QTranslator qt_texts_;
 };
 
 }  // namespace vexio

@@ -31,6 +31,7 @@ class MemoryPlatform : public Platform {
         messages.push_back(text);
     }
     bool ask_yes_no(const std::string&, const std::string&) override { return false; }
+    void use_language(const std::string&) override {}
     NumberFormat number_format() override { return {}; }
     CivilDate today() override { return {}; }
     int seconds_since_midnight() override { return 0; }

@@ -50,6 +50,7 @@ class FakePlatform : public Platform {
         answers.pop_front();
         return yes;
     }
+    void use_language(const std::string&) override {}
     NumberFormat number_format() override { return {}; }
     CivilDate today() override { return {}; }
     int seconds_since_midnight() override { return 0; }

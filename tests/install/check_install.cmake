@@ -9,9 +9,15 @@ endif()
 
 # The program finds its data beside its binary (share/vexio, told by sounds/), copies the
 # default sounds, opens the help pages and shows the triangle picture; the desktop's menu
-# needs the entry, its icon and the AppStream data.
+# needs the entry, its icon and the AppStream data; man needs the pages, and a Debian system
+# the licence and the history.
 set(expected
     bin/vexio
+    bin/vexio-script
+    share/man/man1/vexio.1.gz
+    share/man/man1/vexio-script.1.gz
+    share/doc/vexio/copyright
+    share/doc/vexio/changelog.gz
     share/vexio/sounds/tasto.wav
     share/vexio/sounds/numero.wav
     share/vexio/sounds/ahi.wav

@@ -24,6 +24,7 @@ class FakePlatform : public Platform {
     void open_help(const std::string&) override {}
     void message_box(const std::string&, const std::string&) override {}
     bool ask_yes_no(const std::string&, const std::string&) override { return false; }
+    void use_language(const std::string&) override {}
     NumberFormat number_format() override { return format; }
     CivilDate today() override { return {}; }
     int seconds_since_midnight() override { return 0; }

@@ -241,6 +241,19 @@ TEST_F(PersistenceTest, RestoredStateTakesItsFactorFromRadians) {
     EXPECT_EQ(st.radians, 1);
 }
 
+// Message box buttons and text box menus are the desktop's: they follow the program's language
+// from the start and through every switch.
+TEST_F(PersistenceTest, TheDesktopsOwnTextsSpeakTheChosenLanguage) {
+    {
+        auto run = start();
+        EXPECT_EQ(run->platform.language, "it");
+        run->main->menu_click("deu");
+        EXPECT_EQ(run->platform.language, "de");
+        run->press("OFF");
+    }
+    EXPECT_EQ(start()->platform.language, "de");
+}
+
 TEST_F(PersistenceTest, UnreadableSnapshotStartsCleanAndKeepsTheFile) {
     save_on_exit_set();
     CalcState colour;

@@ -33,6 +33,7 @@ class MainPlatform : public Platform {
         messages.push_back(text);
     }
     bool ask_yes_no(const std::string&, const std::string&) override { return false; }
+    void use_language(const std::string& l) override { language = l; }
     NumberFormat number_format() override { return format; }
     CivilDate today() override { return {}; }
     int seconds_since_midnight() override { return 0; }
@@ -45,6 +46,7 @@ class MainPlatform : public Platform {
     std::vector<std::string> sounds, help, messages;
     std::optional<std::string> clipboard;
     NumberFormat format;
+    std::string language;
 };
 
 // Key names as a user writes them, and the control each presses.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -218,12 +219,46 @@ TEST_F(StartUpTest, MainWindowOpensWithItsDesignedSize) {
     EXPECT_EQ(host->widget("form1", "entra")->size(), QSize(41, 71));
 }
 
+// Hovering a key or a menu item says what it does, a screen reader names the key
+// so, and both follow the language.
+TEST_F(StartUpTest, KeysAndMenuItemsShowTheirTipsInTheUsersLanguage) {
+    QWidget* key = host->widget("form1", "command2", 11);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->toolTip(), QStringLiteral("Arcocotangente iperbolica"));
+    EXPECT_EQ(key->accessibleName(), QStringLiteral("Arcocotangente iperbolica"));
+    QAction* item = host->menu_action("form1", "eng");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->toolTip(), QStringLiteral("Usa l'inglese"));
+
+    item->trigger();
+    EXPECT_EQ(key->toolTip(), QStringLiteral("Inverse hyperbolic cotangent"));
+    EXPECT_EQ(key->accessibleName(), QStringLiteral("Inverse hyperbolic cotangent"));
+    EXPECT_EQ(item->toolTip(), QStringLiteral("Use English"));
+    ASSERT_NE(item->parent(), nullptr);
+    EXPECT_TRUE(static_cast<QMenu*>(item->parent())->toolTipsVisible());
+}
+
 TEST_F(StartUpTest, EscapeEndsTheProgram) {
     QWidget* main = host->window("form1");
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(session.desktop.finished());
     EXPECT_EQ(host->window("form1"), nullptr);
+}
+
+TEST_F(StartUpTest, MessageBoxButtonsSpeakTheProgramsLanguage) {
+    const struct {
+        const char* language;
+        const char* yes;
+        const char* no;
+    } kButtons[] = {{"it", "&Sì", "&No"}, {"de", "&Ja", "&Nein"}, {"en", "&Yes", "&No"}};
+    for (const auto& row : kButtons) {
+        platform.use_language(row.language);
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Vexio!"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(row.yes)) << row.language;
+        EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(row.no)) << row.language;
+    }
 }
 
 TEST_F(StartUpTest, ClipboardRoundTrips) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <span>
+
+#include "platform/tips.h"
+
+namespace vexio {
+
+// What each key, list and category button of the conversion window does.
+std::span<const Tip> conversion_tips();
+
+}  // namespace vexio

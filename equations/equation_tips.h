@@ -1,0 +1,12 @@
+#pragma once
+
+#include <span>
+
+#include "platform/tips.h"
+
+namespace vexio {
+
+// What each key and coefficient box of the equation window does.
+std::span<const Tip> equation_tips();
+
+}  // namespace vexio

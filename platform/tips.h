@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace vexio {
+
+class Form;
+
+// A tip in the three languages.
+struct TipText {
+    std::string_view it, de, en;
+};
+
+// The index of a tip row that names a menu item rather than a control.
+inline constexpr int menu_item = -2;
+
+// What a key or menu item of a window does, as its tooltip and accessible name show it.
+struct Tip {
+    std::string_view name;  // the control or menu item
+    int index;              // the control's array index, -1 for a lone control, or menu_item
+    TipText text;
+};
+
+// The tip for a language; Italian for anything but "de" and "en".
+std::string_view tip_in(const TipText& text, std::string_view language);
+
+// Writes the rows' tips in the language onto the window's controls and menu
+// items; rows the window lacks are skipped.
+void apply_tips(Form& form, std::span<const Tip> rows, std::string_view language);
+
+// The same for every table the window lists in its `tips`, in order.
+void apply_tips(Form& form, std::string_view language);
+
+}  // namespace vexio

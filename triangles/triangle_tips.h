@@ -1,0 +1,12 @@
+#pragma once
+
+#include <span>
+
+#include "platform/tips.h"
+
+namespace vexio {
+
+// What each key, input and choice of the triangle window does.
+std::span<const Tip> triangle_tips();
+
+}  // namespace vexio
