@@ -164,6 +164,10 @@ bool QtHost::window_event(FormWindow& w, QObject* watched, QEvent* event) {
             if (!desktop_.is_shown(*f)) return false;
             if (Form* modal = desktop_.modal(); modal && modal != f) return false;
             run([&] { desktop_.activate(*f); });
+            // A window that hands the keyboard back (the registers, the card) leaves the model's
+            // choice elsewhere: the real active window follows it every time, not only when
+            // the choice changes.
+            if (Form* active = desktop_.active(); active && active != f) bring_forward(active);
             return false;
         }
         case QEvent::Move: {

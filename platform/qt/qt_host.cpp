@@ -105,14 +105,9 @@ void QtHost::sync() {
         }
         for (auto& w : windows_)
             sync_visibility(*w);
-        Form* active = desktop_.active();
-        if (active != last_active_) {
+        if (Form* active = desktop_.active(); active != last_active_) {
             last_active_ = active;
-            if (FormWindow* w = active ? window_of(active->name()) : nullptr;
-                w && w->window->isVisible()) {
-                w->window->raise();
-                w->window->activateWindow();
-            }
+            bring_forward(active);
         }
         for (auto& w : windows_)
             sync_focus(*w);
@@ -156,6 +151,15 @@ FormWindow& QtHost::create_window(Form& f) {
     return w;
 }
 
+void QtHost::bring_forward(Form* f) {
+    FormWindow* w = f ? window_of(f->name()) : nullptr;
+    // Asking for the window that is active already would queue a stale request with the window
+    // manager, which then fights the user's next choice.
+    if (!w || !w->window->isVisible() || QApplication::activeWindow() == w->window) return;
+    w->window->raise();
+    w->window->activateWindow();
+}
+
 void QtHost::sync_window(FormWindow& w) {
     if (!w.matches_controls()) {
         for (auto it = targets_.begin(); it != targets_.end();) {
@@ -165,6 +169,9 @@ void QtHost::sync_window(FormWindow& w) {
     }
     sync_controls(w);
     if (w.menus) w.menus->sync(w.form->menus());
+    // A window the model does not make active appears without taking the keyboard, also when
+    // new flags show it again.
+    w.window->setAttribute(Qt::WA_ShowWithoutActivating, desktop_.active() != w.form);
     w.apply_window_properties();
 }
 
