@@ -100,6 +100,11 @@ void MemoriesWindow::draw_memories() {
     ctl("Label2", kCaRow).visible = ca;
 }
 
+bool MemoriesWindow::query_unload() {
+    if (s_.state.memories_shown == 1) toggle_memories_window(s_);
+    return false;
+}
+
 void MemoriesWindow::activate() {
     apply_topmost_with_main(s_, *this);
     draw_memories();
