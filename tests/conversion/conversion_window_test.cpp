@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/fake/fake_platform.h"
+#include "platform/window_frame.h"
 
 namespace vexio {
 namespace {
@@ -255,9 +256,9 @@ TEST_F(ConversionWindowTest, EscapeClosesQuietlyAndExitWithTheKeySound) {
 
 TEST_F(ConversionWindowTest, CompactSizeToggles) {
     w().menu_click("ingombro");
-    EXPECT_EQ(w().height, 630);
+    EXPECT_EQ(w().height, client_height(630, true));
     w().menu_click("ingombro");
-    EXPECT_EQ(w().height, 5835);
+    EXPECT_EQ(w().height, client_height(5835, true));
 }
 
 TEST_F(ConversionWindowTest, SoundMenusSetTheModeAndTheirMarks) {
