@@ -95,13 +95,18 @@ void apply_border(QWidget* w, const Control& c) {
 }
 
 void apply_picture(QLabel* label, const Control& c, const QString& picture_dir) {
+    const QSize box(twips_to_px(c.width), twips_to_px(c.height));
+    if (c.picture == kProgramIcon) {
+        // The icon's sizes are drawn for the screen's pixels, sharp at any scale.
+        label->setPixmap(QApplication::windowIcon().pixmap(box, label->devicePixelRatioF()));
+        return;
+    }
     if (c.picture.empty() || picture_dir.isEmpty()) {
         label->setPixmap(QPixmap());
         return;
     }
     QPixmap pixmap(picture_dir + QLatin1Char('/') + qs(c.picture));
     // A picture larger than its box is shown whole, scaled down.
-    const QSize box(twips_to_px(c.width), twips_to_px(c.height));
     if (!pixmap.isNull() && !box.isEmpty() &&
         (pixmap.width() > box.width() || pixmap.height() > box.height()))
         pixmap = pixmap.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);

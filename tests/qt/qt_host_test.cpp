@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 
@@ -197,6 +199,10 @@ class StartUpTest : public ::testing::Test {
     // The application comes first: the program's data folder and the per-user
     // one are both found through it.
     StartUpTest() : app(test_app()), platform(program_data_directory()), session(platform) {
+        // The program's icon, as the program sets it before its windows.
+        QPixmap icon(64, 64);
+        icon.fill(Qt::red);
+        QApplication::setWindowIcon(QIcon(icon));
         register_windows(session);
         EXPECT_TRUE(start_up(session));
         host = std::make_unique<QtHost>(session.desktop, program_data_directory());
@@ -216,6 +222,16 @@ TEST_F(StartUpTest, MainWindowOpensWithItsDesignedSize) {
     QWidget* client = host->widget("form1", "visualizzatore")->parentWidget();
     EXPECT_EQ(client->size(), QSize(292, 416));
     EXPECT_EQ(host->widget("form1", "entra")->size(), QSize(41, 71));
+}
+
+TEST_F(StartUpTest, MainWindowShowsTheProgramIconAtItsDesignedPlace) {
+    auto* picture = qobject_cast<QLabel*>(host->widget("form1", "Picture1"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->geometry(), QRect(256, 40, 32, 32));
+    const QPixmap shown = picture->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.deviceIndependentSize().toSize(), QSize(32, 32));
+    EXPECT_EQ(shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
 }
 
 TEST_F(StartUpTest, EscapeEndsTheProgram) {
