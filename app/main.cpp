@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 
 #include "platform/qt/program_data.h"
 #include "platform/qt/qt_host.h"
@@ -26,7 +27,6 @@ QIcon window_icon() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vexio"));
-    QApplication::setWindowIcon(window_icon());
     const QString data = vexio::program_data_directory();
 
     vexio::QtPlatform platform(data);
@@ -35,5 +35,7 @@ int main(int argc, char** argv) {
     if (!vexio::start_up(session)) return 1;
     vexio::QtHost host(session.desktop, data);
     if (session.desktop.finished()) return 0;
+    // The icon is no part of the first frame: its pictures are read once the windows are up.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(window_icon()); });
     return QApplication::exec();
 }

@@ -217,6 +217,11 @@ void apply_text_box_settings(QWidget* w, const Control& c) {
 
 }  // namespace
 
+void show_picture(QWidget* w, const Control& c, const QString& picture_dir) {
+    if (auto* label = qobject_cast<QLabel*>(w); label && c.kind == ControlKind::Picture)
+        apply_picture(label, c, picture_dir);
+}
+
 QFont font_of(const FontSpec& spec) {
     QFont f = QApplication::font();
     if (!spec.family.empty()) f.setFamily(qs(spec.family));
@@ -312,10 +317,8 @@ void apply_control(QWidget* w, const Control& now, Control& shown, bool first,
         apply_selection(w, now);
     }
     if (first || now.picture != shown.picture || now.width != shown.width ||
-        now.height != shown.height) {
-        if (auto* label = qobject_cast<QLabel*>(w); label && now.kind == ControlKind::Picture)
-            apply_picture(label, now, picture_dir);
-    }
+        now.height != shown.height)
+        show_picture(w, now, picture_dir);
     if (first || now.tab_stop != shown.tab_stop) {
         if (w->focusPolicy() != Qt::NoFocus)
             w->setFocusPolicy(now.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);

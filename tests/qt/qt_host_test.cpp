@@ -199,10 +199,6 @@ class StartUpTest : public ::testing::Test {
     // The application comes first: the program's data folder and the per-user
     // one are both found through it.
     StartUpTest() : app(test_app()), platform(program_data_directory()), session(platform) {
-        // The program's icon, as the program sets it before its windows.
-        QPixmap icon(64, 64);
-        icon.fill(Qt::red);
-        QApplication::setWindowIcon(QIcon(icon));
         register_windows(session);
         EXPECT_TRUE(start_up(session));
         host = std::make_unique<QtHost>(session.desktop, program_data_directory());
@@ -224,7 +220,11 @@ TEST_F(StartUpTest, MainWindowOpensWithItsDesignedSize) {
     EXPECT_EQ(host->widget("form1", "entra")->size(), QSize(41, 71));
 }
 
+// The program sets its icon once its windows are up.
 TEST_F(StartUpTest, MainWindowShowsTheProgramIconAtItsDesignedPlace) {
+    QPixmap icon(64, 64);
+    icon.fill(Qt::red);
+    QApplication::setWindowIcon(QIcon(icon));
     auto* picture = qobject_cast<QLabel*>(host->widget("form1", "Picture1"));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->geometry(), QRect(256, 40, 32, 32));
