@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,25 +186,6 @@ void apply_selection(QWidget* w, const Control& c) {
     }
 }
 
-// The layouts were drawn for a narrower Windows face than the desktop's sans-serif: a
-// one-line label whose text would be cut, or wrapped out of sight, at the designed size is
-// set a little smaller instead, down to three quarters of it.
-void fit_label_font(QLabel* label, const Control& c) {
-    QFont f = font_of(c.font);
-    const QString text = label->text();
-    const qreal room = label->contentsRect().width() - 2 * label->indent();
-    const qreal floor = c.font.size * 0.75;
-    for (;;) {
-        const QFontMetricsF metrics(f);
-        const bool one_line = label->contentsRect().height() < 2 * metrics.lineSpacing();
-        if (!one_line || text.contains(QLatin1Char('\n')) ||
-            metrics.horizontalAdvance(text) <= room || f.pointSizeF() - 0.25 < floor)
-            break;
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-    }
-    if (f != label->font()) label->setFont(f);
-}
-
 void apply_text_box_settings(QWidget* w, const Control& c) {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setReadOnly(c.read_only);
@@ -300,12 +280,6 @@ void apply_control(QWidget* w, const Control& now, Control& shown, bool first,
     }
     const bool text_changed = first || now.text != shown.text;
     if (text_changed) apply_text(w, now);
-    if (auto* label = qobject_cast<QLabel*>(w);
-        label && now.kind == ControlKind::Label &&
-        (text_changed || !same_font(now.font, shown.font) || now.width != shown.width ||
-         now.height != shown.height)) {
-        fit_label_font(label, now);
-    }
     if (first || now.items != shown.items) apply_items(w, now);
     apply_choice(w, now);
     apply_user_state(w, now);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/qt/caption_style.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/file_lists.h"
 #include "platform/qt/form_window.h"
@@ -21,6 +23,10 @@ QtHost::QtHost(Desktop& desktop, QString picture_dir)
     : desktop_(desktop), picture_dir_(std::move(picture_dir)) {
     // The desktop, not Qt, decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The desktop's style draws the captions, with access letters that read right.
+    if (!dynamic_cast<CaptionStyle*>(QApplication::style()))
+        QApplication::setStyle(
+            new CaptionStyle(QStyleFactory::create(QApplication::style()->name())));
     sync();
 }
 
@@ -183,6 +189,8 @@ void QtHost::sync_controls(FormWindow& w) {
         connect_view(w, i);
     }
     auto& controls = w.form->controls();
+    bool captions_changed = false;
+    bool layout_changed = false;
     for (std::size_t i = 0; i < w.views.size(); ++i) {
         ControlView& v = w.views[i];
         // The model's controls are data; lists of the file system are filled here.
@@ -192,9 +200,20 @@ void QtHost::sync_controls(FormWindow& w) {
             continue;
         }
         refresh_file_list(c, v);
+        const Control& was = v.shown;
+        const bool placed = v.first || c.left != was.left || c.top != was.top ||
+                            c.width != was.width || c.height != was.height ||
+                            c.visible != was.visible;
+        if (placed || c.text != was.text || !same_font(c.font, was.font) ||
+            c.alignment != was.alignment || c.border != was.border) {
+            v.refit = true;
+            captions_changed = true;
+            layout_changed = layout_changed || placed;
+        }
         apply_control(v.widget, c, v.shown, v.first, picture_dir_);
         v.first = false;
     }
+    if (captions_changed) w.fit_captions(layout_changed);
 }
 
 void QtHost::sync_timer(ControlView& v, const Control& c) {
