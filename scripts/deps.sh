@@ -4,9 +4,11 @@
 set -euo pipefail
 
 # qt6-svg-dev and fonts-dejavu-core: the build draws the icon's PNG sizes from its SVG, whose
-# display digits are set in DejaVu Sans Mono.
+# display digits are set in DejaVu Sans Mono. openbox, xdotool, xclip, x11-utils and wmctrl:
+# the desktop tests run the program under a window manager and drive it like a user.
 VEXIO_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev fonts-dejavu-core
-                libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+                libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+                openbox xdotool xclip x11-utils wmctrl)
 
 vexio_missing_packages() {
     local missing=() p
