@@ -1,3 +1,5 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034  # names used by the tests that source this file
 # A desktop of its own for one test: a virtual X display with the openbox window manager, a
 # temporary home and data folders, and the real program driven with xdotool. Sourced by
 # desktop_test.sh. Every wait polls for its effect against a deadline; nothing sleeps blindly.
@@ -53,7 +55,8 @@ start_desktop() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
     started_pids+=($!)
     poll test -s "$number_file" || fail "the X server did not start"
-    export DISPLAY=:$(head -n 1 "$number_file")
+    DISPLAY=:$(head -n 1 "$number_file")
+    export DISPLAY
     openbox --sm-disable >/dev/null 2>&1 &
     started_pids+=($!)
     poll window_manager_running || fail "the window manager did not start"
@@ -121,10 +124,10 @@ expect_copied() {
 # Clicks a control of a window by its designed place (twips in the client area, which lies at
 # the bottom of the window under its menu bar): left, top, width, height, client height.
 click_place() {
-    local window=$1 left=$2 top=$3 width=$4 height=$5 client_height=$6 WIDTH HEIGHT
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local window=$1 left=$2 top=$3 width=$4 height=$5 client_height=$6 window_height
+    window_height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
     local x=$(((left + width / 2) / 15))
-    local y=$((HEIGHT - client_height / 15 + (top + height / 2) / 15))
+    local y=$((window_height - client_height / 15 + (top + height / 2) / 15))
     xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 
