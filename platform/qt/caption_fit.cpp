@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numeric>
 
@@ -34,13 +35,16 @@ QRectF label_room(const QLabel& label) {
     return r;
 }
 
-// A label wraps its text at word boundaries and clips what falls outside its room.
-bool label_fits(const QFont& font, const QString& text, const QRectF& room, Qt::Alignment a) {
+// How much of the text's need the room holds: 1 or more when the text fits, else about the
+// scale at which it would. A label wraps its text at word boundaries and clips the rest.
+qreal label_room_ratio(const QFont& font, const QString& text, const QRectF& room,
+                       Qt::Alignment a) {
     const QFontMetricsF m(font);
     const QRectF need =
         m.boundingRect(QRectF(0, 0, room.width(), 1e6),
                        static_cast<int>(Qt::TextWordWrap | (a & Qt::AlignHorizontal_Mask)), text);
-    return need.width() <= room.width() + 0.01 && need.height() <= room.height() + 0.01;
+    return std::min((room.width() + 0.01) / std::max<qreal>(need.width(), 1),
+                    (room.height() + 0.01) / std::max<qreal>(need.height(), 1));
 }
 
 QStyle::SubElement contents_of(ControlKind kind) {
@@ -56,17 +60,32 @@ QStyle::SubElement contents_of(ControlKind kind) {
 
 // A button's one line is centred on its room. Its letters, and the line under an access
 // letter, which sits below the letters' tails, must lie inside the room and clear of what
-// covers the button.
-bool button_line_fits(const QFont& font, const QString& text, bool access_letter,
-                      const QRectF& room, qreal top_limit, qreal bottom_limit) {
+// covers the button. Returns as label_room_ratio does.
+qreal button_room_ratio(const QFont& font, const QString& text, bool access_letter,
+                        const QRectF& room, qreal top_limit, qreal bottom_limit) {
     const QFontMetricsF m(font);
-    if (m.horizontalAdvance(text) > room.width() + 0.5) return false;
-    const qreal baseline = room.top() + (room.height() - m.height()) / 2 + m.ascent();
-    const QRectF ink = m.tightBoundingRect(text).translated(0, baseline);
-    qreal bottom = ink.bottom();
-    if (access_letter) bottom = std::max(bottom, baseline + m.descent() + m.lineWidth());
-    return ink.top() >= std::max(room.top(), top_limit) - 0.5 &&
-           bottom <= std::min(room.bottom(), bottom_limit) + 0.5;
+    const qreal across = (room.width() + 0.5) / std::max<qreal>(m.horizontalAdvance(text), 1);
+    const qreal top = std::max(room.top(), top_limit) - 0.5;
+    const qreal bottom = std::min(room.bottom(), bottom_limit) + 0.5;
+    const qreal centre = room.top() + room.height() / 2;
+    const qreal baseline = centre - m.height() / 2 + m.ascent();
+    const qreal line_below = access_letter ? baseline + m.descent() + m.lineWidth() : 0;
+    // The whole line fits, or else the letters themselves must.
+    QRectF ink(0, baseline - m.ascent(), 1, m.height());
+    if (ink.top() < top || std::max(ink.bottom(), line_below) > bottom)
+        ink = m.tightBoundingRect(text).translated(0, baseline);
+    const qreal up = centre - ink.top(), down = std::max(ink.bottom(), line_below) - centre;
+    const qreal upright = std::min((centre - top) / std::max<qreal>(up, 1),
+                                   (bottom - centre) / std::max<qreal>(down, 1));
+    return std::min(across, upright);
+}
+
+// A short caption in a roomy box fits in any sans-serif face, whose letters are at most about
+// an em wide and whose lines less than one and a half high: it needs no measuring, which would
+// load its font before the first frame.
+bool surely_fits(const QWidget& w, const QFont& font, qsizetype length, const QRectF& room) {
+    const qreal em = font.pointSizeF() * w.logicalDpiY() / 72.0;
+    return length * em * 1.05 <= room.width() && em * 1.4 <= room.height();
 }
 
 }  // namespace
@@ -79,36 +98,56 @@ bool has_fitted_caption(ControlKind kind) {
 qreal fitted_point_size(const QWidget* w, const Control& c, int hidden_top, int hidden_bottom) {
     const qreal designed = c.font.size;
     if (!w || c.text.empty() || !has_fitted_caption(c.kind)) return designed;
-    QFont font = font_of(c.font);
-    std::function<bool(const QFont&)> fits;
+    std::function<qreal(const QFont&)> room_ratio;
+    QRectF room;
+    qsizetype text_length = 0;
     if (const auto* label = qobject_cast<const QLabel*>(w); label && c.kind == ControlKind::Label) {
         const QString text = QString::fromStdString(c.text);
-        const QRectF room = label_room(*label);
+        room = label_room(*label);
+        text_length = text.contains(QLatin1Char('\n')) ? 1000 : text.size();
         const Qt::Alignment a = label->alignment();
-        fits = [=](const QFont& f) { return label_fits(f, text, room, a); };
+        room_ratio = [=, room = room](const QFont& f) {
+            return label_room_ratio(f, text, room, a);
+        };
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
         QStyleOptionButton opt;
         opt.initFrom(button);
         opt.rect = button->rect();
         opt.text = button->text();
-        const QRectF room = button->style()->subElementRect(contents_of(c.kind), &opt, button);
+        room = button->style()->subElementRect(contents_of(c.kind), &opt, button);
         const QString text = QString::fromStdString(strip_mnemonic(c.text));
+        text_length = text.size();
         const bool access_letter = mnemonic_of(c.text) != 0;
         const qreal top_limit = hidden_top;
         const qreal bottom_limit = button->height() - hidden_bottom;
-        fits = [=](const QFont& f) {
-            return button_line_fits(f, text, access_letter, room, top_limit, bottom_limit);
+        room_ratio = [=, room = room](const QFont& f) {
+            return button_room_ratio(f, text, access_letter, room, top_limit, bottom_limit);
         };
     } else {
         return designed;
     }
-    qreal size = designed;
-    for (qreal next = designed; next >= designed * kSmallest - 1e-9; next -= kStep) {
-        size = next;
+    // Each size tried loads a font of its own: the first guess comes from how much is missing.
+    QFont font = font_of(c.font);
+    if (surely_fits(*w, font, text_length, room)) return designed;
+    auto fits = [&](qreal size) {
         font.setPointSizeF(size);
-        if (fits(font)) break;
+        return room_ratio(font) >= 1;
+    };
+    const int steps = static_cast<int>((designed - designed * kSmallest) / kStep + 1e-9);
+    font.setPointSizeF(designed);
+    const qreal ratio = room_ratio(font);
+    if (ratio >= 1) return designed;
+    int step =
+        std::clamp(static_cast<int>(std::ceil((designed - designed * ratio) / kStep)), 1, steps);
+    if (fits(designed - step * kStep)) {
+        while (step > 1 && fits(designed - (step - 1) * kStep))
+            --step;
+    } else {
+        while (step < steps && !fits(designed - (step + 1) * kStep))
+            ++step;
+        step = std::min(step + 1, steps);
     }
-    return size;
+    return designed - step * kStep;
 }
 
 std::vector<std::size_t> caption_runs(const std::vector<CaptionBox>& boxes) {
