@@ -97,15 +97,38 @@ ControlView* FormWindow::view(std::string_view control_name, int index) {
 
 namespace {
 
-// Pixels of a key's height at its top and bottom that later keys of its container lie over,
+bool is_key(const ControlView& v) {
+    return v.widget && v.shown.visible && v.kind != ControlKind::Label &&
+           v.kind != ControlKind::Frame && v.kind != ControlKind::Picture;
+}
+
+// Of two keys that overlap by a thin band, the upper lies over the lower: the band then hides
+// the lower key's top margin rather than the upper key's letters.
+bool thinly_over(const Control& upper, const Control& lower) {
+    const int band = upper.top + upper.height - lower.top;
+    return upper.container == lower.container && upper.top < lower.top && band > 0 &&
+           band < lower.height / 2 && upper.left < lower.left + lower.width &&
+           lower.left < upper.left + upper.width;
+}
+
+// Whether the key of view j lies over the key of view i: later keys lie over earlier ones,
+// but for the thin bands above.
+bool lies_over(const std::vector<ControlView>& views, std::size_t j, std::size_t i) {
+    const Control& a = views[j].shown;
+    const Control& b = views[i].shown;
+    if (thinly_over(a, b)) return true;
+    if (thinly_over(b, a)) return false;
+    return j > i;
+}
+
+// Pixels of a key's height at its top and bottom that other keys of its container lie over,
 // across the middle where its caption is.
 std::pair<int, int> hidden_bands(const std::vector<ControlView>& views, std::size_t i) {
     const Control& c = views[i].shown;
     int top = 0, bottom = 0;
-    for (std::size_t j = i + 1; j < views.size(); ++j) {
+    for (std::size_t j = 0; j < views.size(); ++j) {
         const Control& o = views[j].shown;
-        if (!views[j].widget || !o.visible || o.kind == ControlKind::Label ||
-            o.container != c.container)
+        if (j == i || !is_key(views[j]) || o.container != c.container || !lies_over(views, j, i))
             continue;
         const int middle = c.left + c.width / 2;
         const bool across = o.left <= middle && middle < o.left + o.width;
@@ -120,9 +143,30 @@ std::pair<int, int> hidden_bands(const std::vector<ControlView>& views, std::siz
     return {twips_to_px(top), twips_to_px(bottom)};
 }
 
+// Raises the keys that lie thinly over a key below them, the lowest first, so that each ends
+// over its lower neighbour.
+void restack_thin_overlaps(std::vector<ControlView>& views) {
+    std::vector<std::size_t> upper;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        if (!is_key(views[i])) continue;
+        for (std::size_t j = 0; j < views.size(); ++j) {
+            if (j != i && is_key(views[j]) && thinly_over(views[i].shown, views[j].shown)) {
+                upper.push_back(i);
+                break;
+            }
+        }
+    }
+    std::sort(upper.begin(), upper.end(), [&](std::size_t a, std::size_t b) {
+        return views[a].shown.top > views[b].shown.top;
+    });
+    for (std::size_t i : upper)
+        views[i].widget->raise();
+}
+
 }  // namespace
 
 void FormWindow::fit_captions(bool layout_changed) {
+    if (layout_changed) restack_thin_overlaps(views);
     for (std::size_t i = 0; i < views.size(); ++i) {
         ControlView& v = views[i];
         if (!v.widget || !has_fitted_caption(v.kind) || !v.shown.visible) continue;
