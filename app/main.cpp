@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 
 #include "app/command_line.h"
 #include "app/window_system.h"
@@ -42,7 +43,6 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     name_the_application();
-    QApplication::setWindowIcon(window_icon());
     const QString data = vexio::program_data_directory();
 
     vexio::QtPlatform platform(data);
@@ -51,5 +51,7 @@ int main(int argc, char** argv) {
     if (!vexio::start_up(session)) return 1;
     vexio::QtHost host(session.desktop, data);
     if (session.desktop.finished()) return 0;
+    // The icon is no part of the first frame: its pictures are read once the windows are up.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(window_icon()); });
     return QApplication::exec();
 }

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/window_frame.h"
 
 namespace vexio {
 
 // Twips of the complex window's designed layout.
 namespace complex_layout {
 inline constexpr int window_width = 4965;
-inline constexpr int full_height = 7365;      // as designed and after "In&gombro"
-inline constexpr int full_height_key = 7330;  // after the small-layout key
-inline constexpr int small_height = 3960;
-inline constexpr int compact_height = 630;
+// Client heights, from the window heights as designed.
+inline constexpr int full_height = client_height(7365, true);      // as designed, after "In&gombro"
+inline constexpr int full_height_key = client_height(7330, true);  // after the small-layout key
+inline constexpr int small_height = client_height(3960, true);
+inline constexpr int compact_height = client_height(630, true);
 inline constexpr int keys_top = 3360;  // Frame3 below the stack display
 }  // namespace complex_layout
 

@@ -37,6 +37,7 @@ Control button(std::string name, std::string caption, int left, int top, int wid
             .height = height};
 }
 
+// A line of text above an input field, as high as the room above it allows.
 Control label(std::string name, std::string caption, int left, int top, int width) {
     return {.name = std::move(name),
             .kind = K::Label,
@@ -44,9 +45,12 @@ Control label(std::string name, std::string caption, int left, int top, int widt
             .left = left,
             .top = top,
             .width = width,
-            .height = 195,
+            .height = 240,
             .tab_stop = false};
 }
+
+// The captions before the unit names reach into the unit labels' left margin: "From:" needs it.
+constexpr int caption_width = 370;
 
 }  // namespace
 
@@ -77,7 +81,7 @@ void add_conversion_controls(Form& f) {
            .top = 240,
            .width = 4095,
            .height = 315});
-    f.add(label("Label1", "Da:", 120, 2040, 330));
+    f.add(label("Label1", "Da:", 120, 2040, caption_width));
     Control& from_name = f.add(label("Label3", "", 460, 2040, 4000));
     from_name.fore = green;
     f.add({.name = "num_da",
@@ -124,7 +128,7 @@ void add_conversion_controls(Form& f) {
            .top = 240,
            .width = 4095,
            .height = 315});
-    f.add(label("Label2", "A:", 120, 4200, 330));
+    f.add(label("Label2", "A:", 120, 4200, caption_width));
     Control& to_name = f.add(label("Label4", "", 460, 4200, 4000));
     to_name.fore = green;
     f.add({.name = "Num_a",

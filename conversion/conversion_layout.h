@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/form.h"
+#include "platform/window_frame.h"
 
 namespace vexio {
 
@@ -18,8 +19,8 @@ inline constexpr int point_key = 10;
 inline constexpr int first_letter_key = 11;
 inline constexpr int last_letter_key = 16;
 
-// Window heights (twips): full, and reduced to the title and menu bar.
-inline constexpr int full_height = 5835;
-inline constexpr int compact_height = 630;
+// Client heights (twips): full, and reduced to the title and menu bar.
+inline constexpr int full_height = client_height(5835, true);
+inline constexpr int compact_height = client_height(630, true);
 
 }  // namespace vexio

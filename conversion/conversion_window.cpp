@@ -24,7 +24,7 @@ ConversionWindow::ConversionWindow(Session& s) : Form(window_name), s_(s) {
     caption = "Misure";
     left = 450;
     top = 1575;
-    width = 4680;
+    width = 4590;  // the client area as designed
     height = full_height;
     back = rgb(0x808080);
     add_conversion_controls(*this);

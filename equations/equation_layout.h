@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/form.h"
+#include "platform/window_frame.h"
 
 namespace vexio {
 
@@ -12,8 +13,8 @@ namespace equation_layout {
 inline constexpr int left = 315;
 inline constexpr int top = 2055;
 inline constexpr int width = 4920;
-inline constexpr int full_height = 4965;
-inline constexpr int compact_height = 630;
+inline constexpr int full_height = client_height(4965, true);
+inline constexpr int compact_height = client_height(630, true);
 }  // namespace equation_layout
 
 // The coefficient boxes a to e and their paste keys.

@@ -4,6 +4,7 @@
 
 #include "files/file_texts.h"
 #include "files/file_tips.h"
+#include "platform/window_frame.h"
 
 namespace vexio {
 
@@ -42,7 +43,7 @@ ErrorBoxWindow::ErrorBoxWindow(Session& s, FileErrorBox box)
     : Form(error_box_name(box)), s_(s), box_(box) {
     caption = "Errore";
     width = 4800;
-    height = 1650;
+    height = client_height(1650, false);
     close_box = false;
     minimize_box = false;
     back = kRed;

@@ -5,6 +5,7 @@
 
 #include "files/error_boxes.h"
 #include "files/file_lists.h"
+#include "platform/window_frame.h"
 
 namespace vexio {
 
@@ -38,7 +39,7 @@ std::string directory_label(const std::string& directory) {
 FileDialog::FileDialog(Session& s, std::string name, BrowserNames names, std::string pattern)
     : Form(std::move(name)), s_(s), names_(names), drives_(read_drives()) {
     width = 5100;
-    height = 4500;
+    height = client_height(4500, false);
     close_box = true;
     minimize_box = false;
     add({.name = names_.file,

@@ -6,16 +6,13 @@
 #include "files/file_tips.h"
 #include "files/text_ranges.h"
 #include "files/topmost_band.h"
+#include "platform/window_frame.h"
 
 namespace vexio {
 
 namespace {
 
 constexpr Rgb kLightGrey = rgb(0xE0E0E0);
-
-// The window's frame, title and menu bar around the text box (twips).
-constexpr int kFrameWidth = 105;
-constexpr int kFrameHeight = 675;
 
 // Offset of the notepad from the main window's corner.
 constexpr int kOffsetLeft = 4460;
@@ -30,12 +27,13 @@ MenuItem item(const char* name, const char* caption) {
 NotepadWindow::NotepadWindow(Session& s) : Form("Form3"), s_(s) {
     caption = "Form3";
     width = 4800;
-    height = 3600;
+    height = client_height(3600, true);
     resizable = true;
+    // The text box fills the client area, now and after every resize.
     add({.name = "Note",
          .kind = ControlKind::TextBox,
-         .width = width - kFrameWidth,
-         .height = height - kFrameHeight,
+         .width = width,
+         .height = height,
          .back = kLightGrey,
          .multiline = true});
     menus().push_back(
@@ -62,8 +60,8 @@ void NotepadWindow::activate() {
 
 void NotepadWindow::resize() {
     Control& note = ctl("Note");
-    note.width = std::max(0, width - kFrameWidth);
-    note.height = std::max(0, height - kFrameHeight);
+    note.width = width;
+    note.height = height;
 }
 
 bool NotepadWindow::query_unload() {

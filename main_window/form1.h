@@ -10,6 +10,7 @@
 #include "functions/scientific.h"
 #include "platform/form.h"
 #include "platform/session.h"
+#include "platform/window_frame.h"
 
 namespace vexio {
 
@@ -43,8 +44,8 @@ class Form1 : public Form {
     std::string help_file = "vexio.hlp";
 
     // Heights of the window's client area in twips: the full key pad and the display only.
-    static constexpr int kFullHeight = 6240;
-    static constexpr int kCompactHeight = 985;
+    static constexpr int kFullHeight = client_height(6915, true);
+    static constexpr int kCompactHeight = client_height(1660, true);
 
   private:
     void build_layout();

@@ -226,7 +226,7 @@ void Form1::build_layout() {
          .top = 600,
          .width = 480,
          .height = 480,
-         .picture = "icon"});
+         .picture = kProgramIcon});
     add({.name = "an",
          .text = "P",
          .left = 120,

@@ -4,6 +4,7 @@
 
 #include "main_window/companion_format.h"
 #include "main_window/registers_window.h"
+#include "platform/window_frame.h"
 
 namespace vexio {
 
@@ -19,8 +20,8 @@ constexpr int kOffsetTop = 2620;
 
 constexpr int kRegisterRows = 10;
 constexpr int kCaRow = 15;
-constexpr int kHeight = 4260;
-constexpr int kHeightWithCa = 4500;
+constexpr int kHeight = client_height(4260, false);
+constexpr int kHeightWithCa = client_height(4500, false);
 
 // Captions of the rows; they are the same in every language.
 constexpr std::array<const char*, 16> kCaptions{"0", "1", "2", "3", "4",   "5",   "6",   "7",
@@ -98,6 +99,11 @@ void MemoriesWindow::draw_memories() {
         set_text(*values_[kCaRow], cells_[kCaRow].format(st, st.ca_value, kMemoriesFormatter, nf));
     ctl("Label1", kCaRow).visible = ca;
     ctl("Label2", kCaRow).visible = ca;
+}
+
+bool MemoriesWindow::query_unload() {
+    if (s_.state.memories_shown == 1) toggle_memories_window(s_);
+    return false;
 }
 
 void MemoriesWindow::activate() {

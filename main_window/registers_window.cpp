@@ -116,6 +116,11 @@ void apply_topmost_with_main(Session& s, Form& w) {
     w.topmost = on_top;
 }
 
+bool RegistersWindow::query_unload() {
+    if (s_.state.registers_shown == 1) toggle_registers_window(s_);
+    return false;
+}
+
 void RegistersWindow::activate() {
     apply_topmost_with_main(s_, *this);
     draw_registers();

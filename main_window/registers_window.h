@@ -22,6 +22,9 @@ class RegistersWindow : public Form {
     // Keeps this window and the main window in the topmost band as the
     // always-on-top setting says, redraws, and hands the focus back to the main window.
     void activate() override;
+    // The window has no close box; a close request that still comes (from a task bar, say)
+    // hides it as its key in the main window does, so that one press of the key opens it again.
+    bool query_unload() override;
 
   private:
     Session& s_;

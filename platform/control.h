@@ -46,6 +46,9 @@ enum class Alignment { Left, Right, Centre };
 
 struct ControlHandlers;
 
+// The picture name that stands for the program's own icon.
+inline constexpr const char* kProgramIcon = "icon";
+
 // One control of a window, as data. Places and sizes are in twips, relative
 // to the container (a frame's name, or empty for the window itself).
 struct Control {
@@ -72,7 +75,8 @@ struct Control {
     int selection_start = 0;         // text boxes: the selected range
     int selection_length = 0;
     int interval_ms = 0;  // timers: a timer runs while enabled and interval_ms > 0
-    std::string picture;  // pictures: the name of an image in the program's data
+    // Pictures: the name of an image in the program's data, or kProgramIcon.
+    std::string picture;
     std::string pattern;  // file lists: the file pattern; dir and file lists: the path in text
     // Kept by the window that holds the control, so that an event on a control in hand
     // needs no lookup by name (set_text runs several times per key press).

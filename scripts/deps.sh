@@ -4,11 +4,13 @@
 set -euo pipefail
 
 # qt6-svg-dev and fonts-dejavu-core: the build draws the icon's PNG sizes from its SVG, whose
-# display digits are set in DejaVu Sans Mono. lintian: a test holds the Debian package to it.
-# qt6-translations-l10n: Qt's own texts (message box buttons) in Italian and German.
+# display digits are set in DejaVu Sans Mono. openbox, xdotool, xclip, x11-utils and wmctrl:
+# the desktop tests run the program under a window manager and drive it like a user. lintian: a
+# test holds the Debian package to it. qt6-translations-l10n: Qt's own texts (message box
+# buttons) in Italian and German.
 VEXIO_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev fonts-dejavu-core
                 libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-                lintian qt6-translations-l10n)
+                openbox xdotool xclip x11-utils wmctrl lintian qt6-translations-l10n)
 
 vexio_missing_packages() {
     local missing=() p

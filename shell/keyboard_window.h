@@ -4,6 +4,7 @@
 
 #include "platform/form.h"
 #include "platform/session.h"
+#include "platform/window_frame.h"
 
 namespace vexio {
 
@@ -15,8 +16,8 @@ struct KeyboardCardFlags {
 };
 
 // Client heights of the card in twips: folded to its two keys, or whole.
-inline constexpr int kKeyboardCardCompactHeight = 295;
-inline constexpr int kKeyboardCardFullHeight = 6480;
+inline constexpr int kKeyboardCardCompactHeight = client_height(700, false);
+inline constexpr int kKeyboardCardFullHeight = client_height(6885, false);
 
 // Form32, "Tastiera": an always-on-top reference card of the main window's
 // keyboard commands, Italian or English. It never keeps the keyboard focus.

@@ -4,13 +4,15 @@
 #include <string_view>
 
 #include "platform/form.h"
+#include "platform/window_frame.h"
 
 namespace vexio {
 
-// Window size in twips; the compact strip shows the title and the menu bar only.
+// Window width and client heights in twips; the compact strip shows the title and the menu
+// bar only.
 inline constexpr int triangle_width = 5430;
-inline constexpr int triangle_full_height = 6870;
-inline constexpr int triangle_compact_height = 630;
+inline constexpr int triangle_full_height = client_height(6870, true);
+inline constexpr int triangle_compact_height = client_height(630, true);
 
 // An input holding an angle is narrow, one holding a length wide.
 inline constexpr int narrow_input_width = 975;

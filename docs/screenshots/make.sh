@@ -30,6 +30,6 @@ sleep 1
 import -window root "$out/companions-full.png"
 
 convert "$out/main-full.png" -crop $((294 * scale))x$((437 * scale))+0+0 +repage -strip PNG8:"$out/main.png"
-convert "$out/companions-full.png" -crop $((614 * scale))x$((540 * scale))+0+0 +repage -strip PNG8:"$out/companions.png"
+convert "$out/companions-full.png" -crop $((614 * scale))x$((494 * scale))+0+0 +repage -strip PNG8:"$out/companions.png"
 rm "$out/main-full.png" "$out/companions-full.png"
 echo "screenshots in $out"

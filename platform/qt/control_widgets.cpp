@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,13 +94,18 @@ void apply_border(QWidget* w, const Control& c) {
 }
 
 void apply_picture(QLabel* label, const Control& c, const QString& picture_dir) {
+    const QSize box(twips_to_px(c.width), twips_to_px(c.height));
+    if (c.picture == kProgramIcon) {
+        // The icon's sizes are drawn for the screen's pixels, sharp at any scale.
+        label->setPixmap(QApplication::windowIcon().pixmap(box, label->devicePixelRatioF()));
+        return;
+    }
     if (c.picture.empty() || picture_dir.isEmpty()) {
         label->setPixmap(QPixmap());
         return;
     }
     QPixmap pixmap(picture_dir + QLatin1Char('/') + qs(c.picture));
     // A picture larger than its box is shown whole, scaled down.
-    const QSize box(twips_to_px(c.width), twips_to_px(c.height));
     if (!pixmap.isNull() && !box.isEmpty() &&
         (pixmap.width() > box.width() || pixmap.height() > box.height()))
         pixmap = pixmap.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -182,25 +186,6 @@ void apply_selection(QWidget* w, const Control& c) {
     }
 }
 
-// The layouts were drawn for a narrower Windows face than the desktop's sans-serif: a
-// one-line label whose text would be cut, or wrapped out of sight, at the designed size is
-// set a little smaller instead, down to three quarters of it.
-void fit_label_font(QLabel* label, const Control& c) {
-    QFont f = font_of(c.font);
-    const QString text = label->text();
-    const qreal room = label->contentsRect().width() - 2 * label->indent();
-    const qreal floor = c.font.size * 0.75;
-    for (;;) {
-        const QFontMetricsF metrics(f);
-        const bool one_line = label->contentsRect().height() < 2 * metrics.lineSpacing();
-        if (!one_line || text.contains(QLatin1Char('\n')) ||
-            metrics.horizontalAdvance(text) <= room || f.pointSizeF() - 0.25 < floor)
-            break;
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-    }
-    if (f != label->font()) label->setFont(f);
-}
-
 void apply_text_box_settings(QWidget* w, const Control& c) {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setReadOnly(c.read_only);
@@ -211,6 +196,11 @@ void apply_text_box_settings(QWidget* w, const Control& c) {
 }
 
 }  // namespace
+
+void show_picture(QWidget* w, const Control& c, const QString& picture_dir) {
+    if (auto* label = qobject_cast<QLabel*>(w); label && c.kind == ControlKind::Picture)
+        apply_picture(label, c, picture_dir);
+}
 
 QFont font_of(const FontSpec& spec) {
     QFont f = QApplication::font();
@@ -294,12 +284,6 @@ void apply_control(QWidget* w, const Control& now, Control& shown, bool first,
         w->setToolTip(qs(now.tip));
         w->setAccessibleName(qs(now.tip));
     }
-    if (auto* label = qobject_cast<QLabel*>(w);
-        label && now.kind == ControlKind::Label &&
-        (text_changed || !same_font(now.font, shown.font) || now.width != shown.width ||
-         now.height != shown.height)) {
-        fit_label_font(label, now);
-    }
     if (first || now.items != shown.items) apply_items(w, now);
     apply_choice(w, now);
     apply_user_state(w, now);
@@ -311,10 +295,8 @@ void apply_control(QWidget* w, const Control& now, Control& shown, bool first,
         apply_selection(w, now);
     }
     if (first || now.picture != shown.picture || now.width != shown.width ||
-        now.height != shown.height) {
-        if (auto* label = qobject_cast<QLabel*>(w); label && now.kind == ControlKind::Picture)
-            apply_picture(label, now, picture_dir);
-    }
+        now.height != shown.height)
+        show_picture(w, now, picture_dir);
     if (first || now.tab_stop != shown.tab_stop) {
         if (w->focusPolicy() != Qt::NoFocus)
             w->setFocusPolicy(now.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);

@@ -20,6 +20,10 @@ QWidget* create_control_widget(const Control& c, QWidget* parent);
 void apply_control(QWidget* w, const Control& now, Control& shown, bool first,
                    const QString& picture_dir);
 
+// Shows the picture a picture control names (kProgramIcon: the application's window icon,
+// which may come later; then call again) scaled into its box.
+void show_picture(QWidget* w, const Control& c, const QString& picture_dir);
+
 // The Qt font for a designed font: an empty family is the desktop's UI font.
 QFont font_of(const FontSpec& spec);
 

@@ -4,7 +4,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 
+#include "platform/qt/caption_fit.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/twips.h"
 
@@ -90,6 +93,126 @@ ControlView* FormWindow::view(std::string_view control_name, int index) {
         if (v.name == control_name && v.index == index) return &v;
     }
     return nullptr;
+}
+
+namespace {
+
+bool is_key(const ControlView& v) {
+    return v.widget && v.shown.visible && v.kind != ControlKind::Label &&
+           v.kind != ControlKind::Frame && v.kind != ControlKind::Picture;
+}
+
+// Of two keys that overlap by a thin band, the upper lies over the lower: the band then hides
+// the lower key's top margin rather than the upper key's letters.
+bool thinly_over(const Control& upper, const Control& lower) {
+    const int band = upper.top + upper.height - lower.top;
+    return upper.container == lower.container && upper.top < lower.top && band > 0 &&
+           band < lower.height / 2 && upper.left < lower.left + lower.width &&
+           lower.left < upper.left + upper.width;
+}
+
+// Whether the key of view j lies over the key of view i: later keys lie over earlier ones,
+// but for the thin bands above.
+bool lies_over(const std::vector<ControlView>& views, std::size_t j, std::size_t i) {
+    const Control& a = views[j].shown;
+    const Control& b = views[i].shown;
+    if (thinly_over(a, b)) return true;
+    if (thinly_over(b, a)) return false;
+    return j > i;
+}
+
+// Pixels of a key's height at its top and bottom that other keys of its container lie over,
+// across the middle where its caption is.
+std::pair<int, int> hidden_bands(const std::vector<ControlView>& views, std::size_t i) {
+    const Control& c = views[i].shown;
+    int top = 0, bottom = 0;
+    for (std::size_t j = 0; j < views.size(); ++j) {
+        const Control& o = views[j].shown;
+        if (j == i || !is_key(views[j]) || o.container != c.container || !lies_over(views, j, i))
+            continue;
+        const int middle = c.left + c.width / 2;
+        const bool across = o.left <= middle && middle < o.left + o.width;
+        const bool within = o.top < c.top + c.height && c.top < o.top + o.height;
+        if (!across || !within) continue;
+        if (o.top > c.top) {
+            bottom = std::max(bottom, c.top + c.height - o.top);
+        } else if (o.top + o.height < c.top + c.height) {
+            top = std::max(top, o.top + o.height - c.top);
+        }
+    }
+    return {twips_to_px(top), twips_to_px(bottom)};
+}
+
+// Raises the keys that lie thinly over a key below them, the lowest first, so that each ends
+// over its lower neighbour.
+void restack_thin_overlaps(std::vector<ControlView>& views) {
+    std::vector<std::size_t> upper;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        if (!is_key(views[i])) continue;
+        for (std::size_t j = 0; j < views.size(); ++j) {
+            if (j != i && is_key(views[j]) && thinly_over(views[i].shown, views[j].shown)) {
+                upper.push_back(i);
+                break;
+            }
+        }
+    }
+    std::sort(upper.begin(), upper.end(), [&](std::size_t a, std::size_t b) {
+        return views[a].shown.top > views[b].shown.top;
+    });
+    for (std::size_t i : upper)
+        views[i].widget->raise();
+}
+
+}  // namespace
+
+void FormWindow::fit_captions(bool layout_changed) {
+    if (layout_changed) restack_thin_overlaps(views);
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        ControlView& v = views[i];
+        if (!v.widget || !has_fitted_caption(v.kind) || !v.shown.visible) continue;
+        if (layout_changed && v.kind != ControlKind::Label) v.refit = true;
+        if (!v.refit) continue;
+        const auto [top, bottom] =
+            v.kind == ControlKind::Label ? std::pair{0, 0} : hidden_bands(views, i);
+        v.fitted = fitted_point_size(v.widget, v.shown, top, bottom);
+        v.refit = false;
+    }
+    // Labels side by side with one container and font form runs of one size.
+    std::vector<std::size_t> labels;
+    std::vector<CaptionBox> boxes;
+    std::vector<const Control*> groups;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const Control& c = views[i].shown;
+        if (!views[i].widget || c.kind != ControlKind::Label || !c.visible || c.text.empty())
+            continue;
+        auto same = std::find_if(groups.begin(), groups.end(), [&](const Control* g) {
+            return g->container == c.container && same_font(g->font, c.font);
+        });
+        if (same == groups.end()) same = groups.insert(groups.end(), &c);
+        labels.push_back(i);
+        boxes.push_back(
+            {QRect(c.left, c.top, c.width, c.height), static_cast<int>(same - groups.begin())});
+    }
+    const std::vector<std::size_t> runs = caption_runs(boxes);
+    std::vector<qreal> run_size(boxes.size(), 0);
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const qreal size = views[labels[k]].fitted;
+        if (run_size[runs[k]] == 0 || size < run_size[runs[k]]) run_size[runs[k]] = size;
+    }
+    std::vector<qreal> size(views.size(), 0);
+    for (std::size_t i = 0; i < views.size(); ++i)
+        size[i] = views[i].fitted;
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        size[labels[k]] = run_size[runs[k]];
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        ControlView& v = views[i];
+        if (!v.widget || !has_fitted_caption(v.kind) || !v.shown.visible || size[i] <= 0 ||
+            v.widget->font().pointSizeF() == size[i])
+            continue;
+        QFont f = font_of(v.shown.font);
+        f.setPointSizeF(size[i]);
+        v.widget->setFont(f);
+    }
 }
 
 unsigned FormWindow::wanted_flags() const {

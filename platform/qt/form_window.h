@@ -28,6 +28,9 @@ struct ControlView {
     QPointer<QTimer> timer;
     Control shown;
     bool first = true;
+    // The caption's point size that reads whole in the widget, and whether it must be found again.
+    qreal fitted = 0;
+    bool refit = true;
 };
 
 // The window properties as shown.
@@ -63,6 +66,10 @@ struct FormWindow {
     unsigned wanted_flags() const;
     // Sets the window's place, size, caption, colours and flags from the form where they changed.
     void apply_window_properties();
+    // Sets every shown caption at the size at which it reads whole: controls marked for a refit
+    // (all keys when places or visibility changed, as keys may cover one another) are measured
+    // again, and labels side by side take the size of the smallest of them.
+    void fit_captions(bool layout_changed);
 
     Form* form;
     std::string name;

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "platform/qt/control_widgets.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/key_map.h"
 #include "platform/qt/qt_host.h"
@@ -164,6 +165,10 @@ bool QtHost::window_event(FormWindow& w, QObject* watched, QEvent* event) {
             if (!desktop_.is_shown(*f)) return false;
             if (Form* modal = desktop_.modal(); modal && modal != f) return false;
             run([&] { desktop_.activate(*f); });
+            // A window that hands the keyboard back (the registers, the card) leaves the model's
+            // choice elsewhere: the real active window follows it every time, not only when
+            // the choice changes.
+            if (Form* active = desktop_.active(); active && active != f) bring_forward(active);
             return false;
         }
         case QEvent::Move: {
@@ -188,6 +193,12 @@ bool QtHost::window_event(FormWindow& w, QObject* watched, QEvent* event) {
             run([&] { f->resize(); });
             return false;
         }
+        case QEvent::ApplicationWindowIconChange:
+            // The program's icon comes after the first frame; pictures of it follow.
+            for (const ControlView& v : w.views) {
+                if (v.shown.picture == kProgramIcon) show_picture(v.widget, v.shown, picture_dir_);
+            }
+            return false;
         case QEvent::KeyPress:
             // Keys reach the window itself only when no control has the focus.
             if (QApplication::focusWidget() && QApplication::focusWidget() != w.window)

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/qt/caption_style.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/file_lists.h"
 #include "platform/qt/form_window.h"
@@ -23,6 +25,10 @@ QtHost::QtHost(Desktop& desktop, QString picture_dir)
     : desktop_(desktop), picture_dir_(std::move(picture_dir)) {
     // The desktop, not Qt, decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The desktop's style draws the captions, with access letters that read right.
+    if (!dynamic_cast<CaptionStyle*>(QApplication::style()))
+        QApplication::setStyle(
+            new CaptionStyle(QStyleFactory::create(QApplication::style()->name())));
     sync();
 }
 
@@ -129,14 +135,9 @@ void QtHost::sync() {
         }
         for (auto& w : windows_)
             sync_visibility(*w);
-        Form* active = desktop_.active();
-        if (active != last_active_) {
+        if (Form* active = desktop_.active(); active != last_active_) {
             last_active_ = active;
-            if (FormWindow* w = active ? window_of(active->name()) : nullptr;
-                w && w->window->isVisible()) {
-                w->window->raise();
-                w->window->activateWindow();
-            }
+            bring_forward(active);
         }
         for (auto& w : windows_)
             sync_focus(*w);
@@ -180,6 +181,15 @@ FormWindow& QtHost::create_window(Form& f) {
     return w;
 }
 
+void QtHost::bring_forward(Form* f) {
+    FormWindow* w = f ? window_of(f->name()) : nullptr;
+    // Asking for the window that is active already would queue a stale request with the window
+    // manager, which then fights the user's next choice.
+    if (!w || !w->window->isVisible() || QApplication::activeWindow() == w->window) return;
+    w->window->raise();
+    w->window->activateWindow();
+}
+
 void QtHost::sync_window(FormWindow& w) {
     if (!w.matches_controls()) {
         for (auto it = targets_.begin(); it != targets_.end();) {
@@ -189,6 +199,9 @@ void QtHost::sync_window(FormWindow& w) {
     }
     sync_controls(w);
     if (w.menus) w.menus->sync(w.form->menus());
+    // A window the model does not make active appears without taking the keyboard, also when
+    // new flags show it again.
+    w.window->setAttribute(Qt::WA_ShowWithoutActivating, desktop_.active() != w.form);
     w.apply_window_properties();
 }
 
@@ -200,6 +213,8 @@ void QtHost::sync_controls(FormWindow& w) {
         connect_view(w, i);
     }
     auto& controls = w.form->controls();
+    bool captions_changed = false;
+    bool layout_changed = false;
     for (std::size_t i = 0; i < w.views.size(); ++i) {
         ControlView& v = w.views[i];
         // The model's controls are data; lists of the file system are filled here.
@@ -209,9 +224,20 @@ void QtHost::sync_controls(FormWindow& w) {
             continue;
         }
         refresh_file_list(c, v);
+        const Control& was = v.shown;
+        const bool placed = v.first || c.left != was.left || c.top != was.top ||
+                            c.width != was.width || c.height != was.height ||
+                            c.visible != was.visible;
+        if (placed || c.text != was.text || !same_font(c.font, was.font) ||
+            c.alignment != was.alignment || c.border != was.border) {
+            v.refit = true;
+            captions_changed = true;
+            layout_changed = layout_changed || placed;
+        }
         apply_control(v.widget, c, v.shown, v.first, picture_dir_);
         v.first = false;
     }
+    if (captions_changed) w.fit_captions(layout_changed);
 }
 
 void QtHost::sync_timer(ControlView& v, const Control& c) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "complex/complex_layout.h"
+#include "platform/window_frame.h"
 #include "window_fixture.h"
 
 namespace vexio {
@@ -51,18 +52,18 @@ TEST_F(ComplexWindowTest, AlternateKeysTakeThePlacesOfTheKeysTheyReplace) {
 
 TEST_F(ComplexWindowTest, SmallLayoutAndCompactHeights) {
     w().menu_click("ingombro");
-    EXPECT_EQ(w().height, 630);
+    EXPECT_EQ(w().height, client_height(630, true));
     w().menu_click("ingombro");
-    EXPECT_EQ(w().height, 7365);
+    EXPECT_EQ(w().height, client_height(7365, true));
     w().key({.character = U'q', .alt = true});
     EXPECT_TRUE(r().small_layout);
-    EXPECT_EQ(w().height, 3960);
+    EXPECT_EQ(w().height, client_height(3960, true));
     EXPECT_EQ(w().ctl("Frame3").top, 0);
     w().menu_click("ingombro");
     w().menu_click("ingombro");
-    EXPECT_EQ(w().height, 3960);
+    EXPECT_EQ(w().height, client_height(3960, true));
     click("piccolo");
-    EXPECT_EQ(w().height, 7330);
+    EXPECT_EQ(w().height, client_height(7330, true));
     EXPECT_EQ(w().ctl("Frame3").top, 3360);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/fake/fake_platform.h"
+#include "platform/window_frame.h"
 #include "tests/test_dir.h"
 
 namespace vexio {
@@ -372,9 +373,9 @@ TEST_F(ConversionWindowTest, EscapeClosesQuietlyAndExitWithTheKeySound) {
 
 TEST_F(ConversionWindowTest, CompactSizeToggles) {
     w().menu_click("ingombro");
-    EXPECT_EQ(w().height, 630);
+    EXPECT_EQ(w().height, client_height(630, true));
     w().menu_click("ingombro");
-    EXPECT_EQ(w().height, 5835);
+    EXPECT_EQ(w().height, client_height(5835, true));
 }
 
 TEST_F(ConversionWindowTest, SoundMenusSetTheModeAndTheirMarks) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/fake/fake_platform.h"
+#include "platform/window_frame.h"
 #include "tests/test_dir.h"
 
 namespace vexio {
@@ -53,7 +54,7 @@ class EquationWindowTest : public testing::Test {
 TEST_F(EquationWindowTest, OpensAsDesigned) {
     EXPECT_EQ(win().left, 315);
     EXPECT_EQ(win().top, 2055);
-    EXPECT_EQ(win().height, 4965);
+    EXPECT_EQ(win().height, client_height(4965, true));
     EXPECT_EQ(win().caption, "Equazioni");
     EXPECT_EQ(win().focus_name(), "Text1");
     EXPECT_TRUE(visible("mem1"));
@@ -249,14 +250,14 @@ TEST_F(EquationWindowTest, CompactAndReopening) {
     solve({"1", "0", "1"});
     platform.take_sounds();
     win().menu_click("ingombro");
-    EXPECT_EQ(win().height, 630);
+    EXPECT_EQ(win().height, client_height(630, true));
     EXPECT_EQ(platform.take_sounds(), std::vector<std::string>{"tasto.wav"});
     win().click("mem2");
     win().click("esci");
     EXPECT_EQ(session.desktop.loaded("Form30"), nullptr);
     EXPECT_EQ(session.desktop.active(), session.desktop.loaded("form1"));
     open_equation_window(session);
-    EXPECT_EQ(win().height, 4965);
+    EXPECT_EQ(win().height, client_height(4965, true));
     EXPECT_EQ(field("equation_compact"), "0");
     EXPECT_EQ(field("selected_root"), "2");
     EXPECT_EQ(text("Text1"), "");

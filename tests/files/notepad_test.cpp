@@ -173,15 +173,17 @@ TEST_F(Notepad, ItsCloseCommandHidesItAndKeepsTheNote) {
     EXPECT_EQ(note().note(), "non perdere");
 }
 
-TEST_F(Notepad, TheTextBoxFollowsTheWindowsSize) {
+TEST_F(Notepad, TheTextBoxFillsTheClientAreaAtEverySize) {
     NotepadWindow& n = note();
+    EXPECT_EQ(n.ctl("Note").width, n.width);
+    EXPECT_EQ(n.ctl("Note").height, n.height);
     n.width = 7000;
     n.height = 5000;
     n.resize();
-    EXPECT_EQ(n.ctl("Note").width, 7000 - 105);
-    EXPECT_EQ(n.ctl("Note").height, 5000 - 675);
-    n.width = 50;
-    n.height = 300;
+    EXPECT_EQ(n.ctl("Note").width, 7000);
+    EXPECT_EQ(n.ctl("Note").height, 5000);
+    n.width = 0;
+    n.height = 0;
     n.resize();
     EXPECT_EQ(n.ctl("Note").width, 0);
     EXPECT_EQ(n.ctl("Note").height, 0);

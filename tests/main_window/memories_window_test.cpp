@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "companion_fixture.h"
+#include "platform/window_frame.h"
 
 namespace vexio::testing {
 namespace {
@@ -63,8 +64,8 @@ TEST_P(MemoriesRows, DrawShowsRegistersFinancialValuesAndTheCaRowByItsFlag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ca, MemoriesRows,
-                         ::testing::Values(CaCase{"without_ca_row", 0, 4260},
-                                           CaCase{"with_ca_row", 1, 4500}),
+                         ::testing::Values(CaCase{"without_ca_row", 0, client_height(4260, false)},
+                                           CaCase{"with_ca_row", 1, client_height(4500, false)}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MemoriesWindowTest, CaRowHidesAgainWhenTheFlagIsCleared) {
@@ -73,7 +74,7 @@ TEST_F(MemoriesWindowTest, CaRowHidesAgainWhenTheFlagIsCleared) {
     w.draw_memories();
     s.state.ca_shown = 0;
     w.draw_memories();
-    EXPECT_EQ(w.height, 4260);
+    EXPECT_EQ(w.height, client_height(4260, false));
     EXPECT_FALSE(w.ctl("Label1", 15).visible);
     EXPECT_FALSE(w.ctl("Label2", 15).visible);
 }

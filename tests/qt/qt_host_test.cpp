@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 
@@ -236,6 +238,20 @@ TEST_F(StartUpTest, KeysAndMenuItemsShowTheirTipsInTheUsersLanguage) {
     EXPECT_EQ(item->toolTip(), QStringLiteral("Use English"));
     ASSERT_NE(item->parent(), nullptr);
     EXPECT_TRUE(static_cast<QMenu*>(item->parent())->toolTipsVisible());
+}
+
+// The program sets its icon once its windows are up.
+TEST_F(StartUpTest, MainWindowShowsTheProgramIconAtItsDesignedPlace) {
+    QPixmap icon(64, 64);
+    icon.fill(Qt::red);
+    QApplication::setWindowIcon(QIcon(icon));
+    auto* picture = qobject_cast<QLabel*>(host->widget("form1", "Picture1"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->geometry(), QRect(256, 40, 32, 32));
+    const QPixmap shown = picture->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.deviceIndependentSize().toSize(), QSize(32, 32));
+    EXPECT_EQ(shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
 }
 
 TEST_F(StartUpTest, EscapeEndsTheProgram) {

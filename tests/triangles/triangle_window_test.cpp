@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/fake/fake_platform.h"
+#include "platform/window_frame.h"
 #include "tests/test_dir.h"
 
 namespace vexio {
@@ -294,9 +295,9 @@ TEST_F(TriangleWindowTest, CloseKeyClosesAndReopeningStartsAfresh) {
 
 TEST_F(TriangleWindowTest, CompactSizeTogglesTheHeight) {
     win().menu_click("ingombro");
-    EXPECT_EQ(win().height, 630);
+    EXPECT_EQ(win().height, client_height(630, true));
     win().menu_click("ingombro");
-    EXPECT_EQ(win().height, 6870);
+    EXPECT_EQ(win().height, client_height(6870, true));
 }
 
 TEST_F(TriangleWindowTest, MenuMarksFollowThePreferencesAtActivation) {

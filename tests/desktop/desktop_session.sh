@@ -1,0 +1,137 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034  # names used by the tests that source this file
+# A desktop of its own for one test: a virtual X display with the openbox window manager, a
+# temporary home and data folders, and the real program driven with xdotool. Sourced by
+# desktop_test.sh. Every wait polls for its effect against a deadline; nothing sleeps blindly.
+
+set -euo pipefail
+
+readonly DEADLINE_S=20
+
+session_dir=$(mktemp -d "${TMPDIR:-/tmp}/vexio-desktop.XXXXXX")
+started_pids=()
+
+end_session() {
+    local pid
+    for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
+        pid=${started_pids[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$session_dir"
+}
+trap end_session EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Runs "$@" until it succeeds or the deadline passes; returns its last status.
+poll() {
+    local end=$((SECONDS + DEADLINE_S))
+    until "$@"; do
+        ((SECONDS < end)) || return 1
+        sleep 0.05
+    done
+}
+
+for tool in Xvfb openbox xdotool xclip xprop wmctrl; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/deps.sh as root"
+done
+
+# The user's own files are never touched: home, data and configuration live in the session.
+export HOME=$session_dir/home
+export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config
+export XDG_CACHE_HOME=$HOME/.cache XDG_RUNTIME_DIR=$session_dir/run
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
+unset QT_SCREEN_SCALE_FACTORS QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME
+readonly DATA_DIR=$XDG_DATA_HOME/vexio
+
+# A display number of its own: the X server picks a free one and reports it when it is ready.
+start_desktop() {
+    local number_file=$session_dir/display
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+    started_pids+=($!)
+    poll test -s "$number_file" || fail "the X server did not start"
+    DISPLAY=:$(head -n 1 "$number_file")
+    export DISPLAY
+    openbox --sm-disable >/dev/null 2>&1 &
+    started_pids+=($!)
+    poll window_manager_running || fail "the window manager did not start"
+}
+
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
+# Starts the program and waits until its main window is shown and active.
+start_vexio() {
+    "$VEXIO" >"$session_dir/vexio.log" 2>&1 &
+    vexio_pid=$!
+    started_pids+=("$vexio_pid")
+    main_window=$(wait_window Vexio)
+    wait_active Vexio
+}
+
+# The id of the shown window with this title, once there is one.
+wait_window() {
+    timeout "$DEADLINE_S" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 ||
+        fail "no window \"$1\""
+}
+
+window_shown() {
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+window_gone() {
+    ! window_shown "$1"
+}
+
+wait_hidden() {
+    poll window_gone "$1" || fail "window \"$1\" still shown"
+}
+
+active_title() {
+    xdotool getactivewindow getwindowname 2>/dev/null
+}
+
+is_active() {
+    test "$(active_title)" = "$1"
+}
+
+wait_active() {
+    poll is_active "$1" || fail "active window is \"$(active_title)\", not \"$1\""
+}
+
+clipboard() {
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+clipboard_holds() {
+    test "$(clipboard)" = "$1"
+}
+
+# Presses the copy key F4 on the active window and waits for the clipboard to hold the text.
+expect_copied() {
+    printf 'nothing copied' | xclip -i -selection clipboard >/dev/null 2>&1
+    poll clipboard_holds 'nothing copied' || fail "the clipboard cannot be set"
+    xdotool key F4
+    poll clipboard_holds "$1" || fail "clipboard holds \"$(clipboard)\", not \"$1\""
+}
+
+# Clicks a control of a window by its designed place (twips in the client area, which lies at
+# the bottom of the window under its menu bar): left, top, width, height, client height.
+click_place() {
+    local window=$1 left=$2 top=$3 width=$4 height=$5 client_height=$6 window_height
+    window_height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
+    local x=$(((left + width / 2) / 15))
+    local y=$((window_height - client_height / 15 + (top + height / 2) / 15))
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
+# The processor time a process has used so far, in clock ticks.
+cpu_ticks() {
+    awk '{ print $14 + $15 }' "/proc/$1/stat"
+}
