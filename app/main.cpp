@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     if (!vexio::start_up(session)) return 1;
     vexio::QtHost host(session.desktop, data);
     if (session.desktop.finished()) return 0;
-    // The icon is no part of the first frame: its pictures are read once the windows are up.
+    // The icon is not part of the first frame: its pictures are read once the windows are up.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(window_icon()); });
     return QApplication::exec();
 }

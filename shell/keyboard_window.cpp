@@ -20,7 +20,9 @@ constexpr int kOpenTop = 30;
 constexpr int kWidth = 2025;
 constexpr int kKeyTop = 30;
 constexpr int kKeyHeight = 240;
-constexpr int kTextTop = kKeyTop + kKeyHeight + 30;
+// The cards start where the folded card ends, so that folding leaves the keys alone.
+constexpr int kTextTop = kKeyboardCardCompactHeight;
+static_assert(kTextTop >= kKeyTop + kKeyHeight);
 
 constexpr std::array kTips = std::to_array<Tip>({
     {"Command1", -1, {"Chiudi la scheda", "Karte schließen", "Close the card"}},

@@ -80,12 +80,20 @@ qreal button_room_ratio(const QFont& font, const QString& text, bool access_lett
     return std::min(across, upright);
 }
 
-// A short caption in a roomy box fits in any sans-serif face, whose letters are at most about
-// an em wide and whose lines less than one and a half high: it needs no measuring, which would
-// load its font before the first frame.
-bool surely_fits(const QWidget& w, const QFont& font, qsizetype length, const QRectF& room) {
-    const qreal em = font.pointSizeF() * w.logicalDpiY() / 72.0;
-    return length * em * 1.05 <= room.width() && em * 1.4 <= room.height();
+// Most captions fit their boxes with room to spare. That shows on the regular face at the
+// designed default size, which the first captions load anyway, scaled to the caption's size
+// and widened for bold: the caption's own font then is not loaded before the first frame.
+bool fits_with_room_to_spare(const FontSpec& spec, const QString& text, bool access_letter,
+                             qreal width, qreal height) {
+    const FontSpec regular{.family = spec.family};
+    const QFontMetricsF m(font_of(regular));
+    const qreal scale = spec.size / regular.size;
+    const qreal widening = spec.bold ? 1.15 : 1.0;
+    const qreal line = m.height() + (access_letter ? m.lineWidth() : 0);
+    // Heights scale with the size; widths of another weight only roughly.
+    return !text.contains(QLatin1Char('\n')) &&
+           m.horizontalAdvance(text) * scale * widening <= 0.9 * width &&
+           line * scale <= 0.98 * height;
 }
 
 }  // namespace
@@ -99,36 +107,39 @@ qreal fitted_point_size(const QWidget* w, const Control& c, int hidden_top, int 
     const qreal designed = c.font.size;
     if (!w || c.text.empty() || !has_fitted_caption(c.kind)) return designed;
     std::function<qreal(const QFont&)> room_ratio;
-    QRectF room;
-    qsizetype text_length = 0;
+    QString text;
+    bool access_letter = false;
+    qreal width = 0, height = 0;  // room for a line, centred as the widget draws it
     if (const auto* label = qobject_cast<const QLabel*>(w); label && c.kind == ControlKind::Label) {
-        const QString text = QString::fromStdString(c.text);
-        room = label_room(*label);
-        text_length = text.contains(QLatin1Char('\n')) ? 1000 : text.size();
+        text = QString::fromStdString(c.text);
+        const QRectF room = label_room(*label);
+        width = room.width();
+        height = room.height();
         const Qt::Alignment a = label->alignment();
-        room_ratio = [=, room = room](const QFont& f) {
-            return label_room_ratio(f, text, room, a);
-        };
+        room_ratio = [=](const QFont& f) { return label_room_ratio(f, text, room, a); };
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
         QStyleOptionButton opt;
         opt.initFrom(button);
         opt.rect = button->rect();
         opt.text = button->text();
-        room = button->style()->subElementRect(contents_of(c.kind), &opt, button);
-        const QString text = QString::fromStdString(strip_mnemonic(c.text));
-        text_length = text.size();
-        const bool access_letter = mnemonic_of(c.text) != 0;
+        const QRectF room = button->style()->subElementRect(contents_of(c.kind), &opt, button);
+        text = QString::fromStdString(strip_mnemonic(c.text));
+        access_letter = mnemonic_of(c.text) != 0;
         const qreal top_limit = hidden_top;
         const qreal bottom_limit = button->height() - hidden_bottom;
-        room_ratio = [=, room = room](const QFont& f) {
+        const qreal centre = room.top() + room.height() / 2;
+        width = room.width();
+        height = 2 * std::min(centre - std::max(room.top(), top_limit),
+                              std::min(room.bottom(), bottom_limit) - centre);
+        room_ratio = [=](const QFont& f) {
             return button_room_ratio(f, text, access_letter, room, top_limit, bottom_limit);
         };
     } else {
         return designed;
     }
+    if (fits_with_room_to_spare(c.font, text, access_letter, width, height)) return designed;
     // Each size tried loads a font of its own: the first guess comes from how much is missing.
     QFont font = font_of(c.font);
-    if (surely_fits(*w, font, text_length, room)) return designed;
     auto fits = [&](qreal size) {
         font.setPointSizeF(size);
         return room_ratio(font) >= 1;
