@@ -28,7 +28,7 @@ ConversionWindow::ConversionWindow(Session& s) : Form(window_name), s_(s) {
     height = full_height;
     back = rgb(0x808080);
     add_conversion_controls(*this);
-    tips = {conversion_tips(), companion_menu_tips(), sound_menu_tips()};
+    tips = {conversion_tips(), digit_key_tips(), companion_menu_tips(), sound_menu_tips()};
 
     on("Option3").click = [this](int) { choose_category(); };
     on("Tipo").click = [this](int) { empty_unit_choices(); };

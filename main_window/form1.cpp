@@ -14,7 +14,7 @@ Form1::Form1(Session& s) : Form("form1"), s_(s), st_(s.state) {
     mantissa_ = &ctl("mantissa");
     esponente_ = &ctl("esponente");
     build_menus();
-    tips = {main_window_tips(), sound_menu_tips()};
+    tips = {main_window_tips(), digit_key_tips(), sound_menu_tips()};
     bind_handlers();
 }
 

@@ -29,6 +29,10 @@ std::string_view tip_in(const TipText& text, std::string_view language);
 // items; rows the window lacks are skipped.
 void apply_tips(Form& form, std::span<const Tip> rows, std::string_view language);
 
+// The digit keys 0 to 9 and the decimal point, Command1(0) to Command1(10), as
+// the main and the conversion windows both name them.
+std::span<const Tip> digit_key_tips();
+
 // The same for every table the window lists in its `tips`, in order.
 void apply_tips(Form& form, std::string_view language);
 

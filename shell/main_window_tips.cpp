@@ -131,17 +131,6 @@ constexpr std::array kTips = std::to_array<Tip>({
      {"Numero di decimali: poi una cifra 0-9", "Anzahl der Dezimalstellen: dann eine Ziffer 0-9",
       "Number of decimals: then a digit 0-9"}},
 
-    {"Command1", 0, {"Cifra 0", "Ziffer 0", "Digit 0"}},
-    {"Command1", 1, {"Cifra 1", "Ziffer 1", "Digit 1"}},
-    {"Command1", 2, {"Cifra 2", "Ziffer 2", "Digit 2"}},
-    {"Command1", 3, {"Cifra 3", "Ziffer 3", "Digit 3"}},
-    {"Command1", 4, {"Cifra 4", "Ziffer 4", "Digit 4"}},
-    {"Command1", 5, {"Cifra 5", "Ziffer 5", "Digit 5"}},
-    {"Command1", 6, {"Cifra 6", "Ziffer 6", "Digit 6"}},
-    {"Command1", 7, {"Cifra 7", "Ziffer 7", "Digit 7"}},
-    {"Command1", 8, {"Cifra 8", "Ziffer 8", "Digit 8"}},
-    {"Command1", 9, {"Cifra 9", "Ziffer 9", "Digit 9"}},
-    {"Command1", 10, {"Separatore decimale (.)", "Dezimaltrennzeichen (.)", "Decimal point (.)"}},
     {"Command1", 11, {"Due zeri", "Zwei Nullen", "Two zeros"}},
     {"Command1", 12, {"Tre zeri", "Drei Nullen", "Three zeros"}},
 
