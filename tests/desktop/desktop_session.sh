@@ -75,10 +75,15 @@ start_vexio() {
     wait_active Vexio
 }
 
-# The id of the shown window with this title, once there is one.
+# The id of the shown window with this title, once there is one. Polled rather than
+# "search --sync": a window destroyed while xdotool walks the tree makes it die of BadWindow.
 wait_window() {
-    timeout "$DEADLINE_S" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 ||
-        fail "no window \"$1\""
+    local id end=$((SECONDS + DEADLINE_S))
+    until id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [[ -n $id ]]; do
+        ((SECONDS < end)) || fail "no window \"$1\""
+        sleep 0.05
+    done
+    echo "$id"
 }
 
 window_shown() {
