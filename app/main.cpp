@@ -10,8 +10,9 @@
 #include "platform/qt/program_data.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_platform.h"
-#include "platform/session.h"
-#include "shell/startup.h"
+#include "program/program_windows.h"
+#include "program/startup.h"
+#include "session/session.h"
 
 namespace {
 

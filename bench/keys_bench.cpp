@@ -8,8 +8,9 @@
 
 #include "main_window/form1.h"
 #include "platform/fake/fake_platform.h"
-#include "platform/session.h"
-#include "shell/startup.h"
+#include "program/program_windows.h"
+#include "program/startup.h"
+#include "session/session.h"
 
 namespace vexio {
 namespace {

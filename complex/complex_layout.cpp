@@ -5,7 +5,7 @@
 #include <string>
 
 #include "complex/complex_functions.h"
-#include "platform/preferences.h"
+#include "session/preferences.h"
 
 namespace vexio {
 

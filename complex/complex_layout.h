@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/form.h"
-#include "platform/window_frame.h"
+#include "forms/form.h"
+#include "forms/window_frame.h"
 
 namespace vexio {
 

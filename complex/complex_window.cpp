@@ -8,7 +8,7 @@
 #include "complex/complex_layout.h"
 #include "complex/complex_tips.h"
 #include "complex/plain_numbers.h"
-#include "platform/preferences.h"
+#include "session/preferences.h"
 
 namespace vexio {
 

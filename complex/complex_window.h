@@ -7,8 +7,8 @@
 #include "complex/complex_functions.h"
 #include "complex/complex_state.h"
 #include "complex/entry_texts.h"
-#include "platform/form.h"
-#include "platform/session.h"
+#include "forms/form.h"
+#include "session/session.h"
 
 namespace vexio {
 

@@ -6,7 +6,7 @@
 #include "complex/complex_window.h"
 
 #include "complex/plain_numbers.h"
-#include "platform/preferences.h"
+#include "session/preferences.h"
 
 namespace vexio {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/preferences.h"
+#include "session/preferences.h"
 
 namespace vexio {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/form.h"
-#include "platform/window_frame.h"
+#include "forms/form.h"
+#include "forms/window_frame.h"
 
 namespace vexio {
 

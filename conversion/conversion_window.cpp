@@ -8,7 +8,7 @@
 #include "conversion/conversion_layout.h"
 #include "conversion/conversion_texts.h"
 #include "conversion/conversion_tips.h"
-#include "platform/preferences.h"
+#include "session/preferences.h"
 
 namespace vexio {
 

@@ -8,8 +8,8 @@
 #include "conversion/conversion_state.h"
 #include "conversion/number_base.h"
 #include "conversion/units.h"
-#include "platform/form.h"
-#include "platform/session.h"
+#include "forms/form.h"
+#include "session/session.h"
 
 namespace vexio {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "equations/equation_echo.h"
-#include "platform/preferences.h"
+#include "session/preferences.h"
 
 namespace vexio {
 

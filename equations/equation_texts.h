@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 namespace vexio {
 

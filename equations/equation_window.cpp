@@ -11,7 +11,7 @@
 #include "equations/equation_texts.h"
 #include "equations/equation_tips.h"
 #include "equations/root_forms.h"
-#include "platform/preferences.h"
+#include "session/preferences.h"
 
 namespace vexio {
 

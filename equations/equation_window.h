@@ -6,8 +6,8 @@
 
 #include "equations/equation_state.h"
 #include "equations/polynomial_roots.h"
-#include "platform/form.h"
-#include "platform/session.h"
+#include "forms/form.h"
+#include "session/session.h"
 
 namespace vexio {
 

@@ -4,7 +4,7 @@
 
 #include "files/file_texts.h"
 #include "files/file_tips.h"
-#include "platform/window_frame.h"
+#include "forms/window_frame.h"
 
 namespace vexio {
 

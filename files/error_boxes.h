@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/form.h"
-#include "platform/session.h"
+#include "forms/form.h"
+#include "session/session.h"
 
 namespace vexio {
 

@@ -5,7 +5,7 @@
 
 #include "files/error_boxes.h"
 #include "files/file_lists.h"
-#include "platform/window_frame.h"
+#include "forms/window_frame.h"
 
 namespace vexio {
 

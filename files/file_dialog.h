@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "files/file_texts.h"
-#include "platform/form.h"
-#include "platform/session.h"
+#include "forms/form.h"
+#include "session/session.h"
 
 namespace vexio {
 

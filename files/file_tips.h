@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/tips.h"
+#include "forms/tips.h"
 
 namespace vexio {
 

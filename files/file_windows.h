@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/session.h"
+#include "session/session.h"
 
 namespace vexio {
 

@@ -6,7 +6,7 @@
 #include "files/file_tips.h"
 #include "files/text_ranges.h"
 #include "files/topmost_band.h"
-#include "platform/window_frame.h"
+#include "forms/window_frame.h"
 
 namespace vexio {
 

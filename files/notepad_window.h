@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/form.h"
-#include "platform/session.h"
+#include "forms/form.h"
+#include "session/session.h"
 
 namespace vexio {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/session.h"
+#include "session/session.h"
 
 namespace vexio {
 

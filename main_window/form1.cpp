@@ -3,8 +3,8 @@
 #include "core/display_formatter.h"
 #include "core/number_pattern.h"
 #include "core/text_number.h"
-#include "platform/preferences.h"
-#include "shell/main_window_tips.h"
+#include "main_window/main_window_tips.h"
+#include "session/preferences.h"
 
 namespace vexio {
 

@@ -6,11 +6,11 @@
 
 #include "core/error_table.h"
 #include "core/number_pattern.h"
+#include "forms/form.h"
+#include "forms/window_frame.h"
 #include "functions/calendar.h"
 #include "functions/scientific.h"
-#include "platform/form.h"
-#include "platform/session.h"
-#include "platform/window_frame.h"
+#include "session/session.h"
 
 namespace vexio {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "main_window/form1.h"
-#include "shell/main_window_tips.h"
+#include "main_window/main_window_tips.h"
 
 namespace vexio {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "main_window/form1.h"
-#include "shell/main_window_tips.h"
+#include "main_window/main_window_tips.h"
 
 namespace vexio {
 

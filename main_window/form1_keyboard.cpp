@@ -1,8 +1,8 @@
 // Keyboard control: ENT keeps the focus and turns characters and function
 // keys into clicks of the window's keys.
+#include "help/keyboard_window.h"
 #include "main_window/form1.h"
 #include "main_window/keyboard_map.h"
-#include "shell/keyboard_window.h"
 
 namespace vexio {
 

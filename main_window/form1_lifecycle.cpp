@@ -5,7 +5,7 @@
 #include "conversion/conversion_window.h"
 #include "files/error_boxes.h"
 #include "main_window/form1.h"
-#include "platform/preferences.h"
+#include "session/preferences.h"
 
 namespace vexio {
 

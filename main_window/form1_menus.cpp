@@ -3,12 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "help/about_window.h"
+#include "help/keyboard_window.h"
 #include "main_window/companions.h"
 #include "main_window/form1.h"
-#include "platform/preferences.h"
-#include "shell/about_window.h"
-#include "shell/keyboard_window.h"
-#include "shell/main_window_texts.h"
+#include "main_window/main_window_texts.h"
+#include "session/preferences.h"
 
 namespace vexio {
 

@@ -6,7 +6,7 @@
 #include "core/snapshot_file.h"
 #include "main_window/companions.h"
 #include "main_window/form1.h"
-#include "shell/main_window_texts.h"
+#include "main_window/main_window_texts.h"
 
 namespace vexio {
 

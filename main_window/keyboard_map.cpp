@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 namespace vexio {
 

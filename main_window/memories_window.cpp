@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "forms/window_frame.h"
 #include "main_window/companion_format.h"
 #include "main_window/registers_window.h"
-#include "platform/window_frame.h"
 
 namespace vexio {
 

@@ -4,8 +4,8 @@
 
 #include "main_window/companion_format.h"
 
-#include "platform/form.h"
-#include "platform/session.h"
+#include "forms/form.h"
+#include "session/session.h"
 
 namespace vexio {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 namespace vexio::script {
 

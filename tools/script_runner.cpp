@@ -6,7 +6,7 @@
 #include <istream>
 #include <ostream>
 
-#include "platform/unexpected_failure.h"
+#include "session/unexpected_failure.h"
 #include "tools/script_error.h"
 
 namespace vexio::script {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/fake/fake_platform.h"
-#include "platform/session.h"
+#include "session/session.h"
 #include "tools/script_lexer.h"
 
 namespace vexio::script {

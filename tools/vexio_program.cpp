@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "shell/startup.h"
+#include "program/program_windows.h"
+#include "program/startup.h"
 
 namespace vexio::script {
 

@@ -1,5 +1,5 @@
 #include "triangles/triangle_layout.h"
-#include "platform/preferences.h"
+#include "session/preferences.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/form.h"
-#include "platform/window_frame.h"
+#include "forms/form.h"
+#include "forms/window_frame.h"
 
 namespace vexio {
 

@@ -6,7 +6,7 @@
 
 #include "core/display_formatter.h"
 #include "core/text_number.h"
-#include "platform/preferences.h"
+#include "session/preferences.h"
 #include "triangles/triangle_layout.h"
 #include "triangles/triangle_texts.h"
 #include "triangles/triangle_tips.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/form.h"
-#include "platform/session.h"
+#include "forms/form.h"
+#include "session/session.h"
 #include "triangles/triangle_record.h"
 
 namespace vexio {

@@ -2,8 +2,8 @@
 // the Qt platform: what the host costs at start-up over plain Qt.
 #include <QApplication>
 
+#include "forms/desktop.h"
 #include "key_grid.h"
-#include "platform/desktop.h"
 #include "platform/qt/program_data.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_platform.h"

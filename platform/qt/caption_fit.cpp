@@ -10,7 +10,7 @@
 #include <functional>
 #include <numeric>
 
-#include "platform/form.h"
+#include "forms/form.h"
 #include "platform/qt/control_widgets.h"
 
 namespace vexio {

@@ -3,7 +3,7 @@
 #include <QRect>
 #include <vector>
 
-#include "platform/control.h"
+#include "forms/control.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/control.h"
+#include "forms/control.h"
 
 class QFont;
 class QWidget;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/control.h"
+#include "forms/control.h"
 
 class QAction;
 class QMenuBar;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/control.h"
-#include "platform/form.h"
+#include "forms/control.h"
+#include "forms/form.h"
 #include "platform/qt/form_menus.h"
 
 class QMenuBar;

@@ -17,7 +17,7 @@
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/file_lists.h"
 #include "platform/qt/form_window.h"
-#include "platform/unexpected_failure.h"
+#include "session/unexpected_failure.h"
 
 namespace vexio {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/desktop.h"
+#include "forms/desktop.h"
 
 class QAction;
 class QKeyEvent;

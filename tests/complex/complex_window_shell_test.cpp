@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "complex/complex_layout.h"
-#include "platform/window_frame.h"
+#include "forms/window_frame.h"
 #include "window_fixture.h"
 
 namespace vexio {

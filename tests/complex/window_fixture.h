@@ -9,7 +9,7 @@
 #include "complex/complex_window.h"
 #include "complex/entry_texts.h"
 #include "platform/platform.h"
-#include "platform/session.h"
+#include "session/session.h"
 #include "tests/test_dir.h"
 
 namespace vexio {

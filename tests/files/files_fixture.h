@@ -14,7 +14,7 @@
 
 #include "files/file_windows.h"
 #include "platform/platform.h"
-#include "platform/session.h"
+#include "session/session.h"
 #include "tests/test_dir.h"
 
 namespace vexio::testing {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "main_window/companion_hooks.h"
 #include "platform/platform.h"
-#include "platform/session.h"
+#include "program/program_windows.h"
+#include "session/session.h"
 
 namespace vexio::testing {
 
@@ -43,15 +43,14 @@ class StubMain : public Form {
     int activations = 0;
 };
 
-// A session with a shown stub main window and the two companion windows registered.
+// A session with a shown stub main window and the program's other windows registered.
 class CompanionFixture : public ::testing::Test {
   protected:
     CompanionFixture() {
         s.state.decimals = 2;
         s.state.sound_mode = SoundMode::OwnFiles;
         s.desktop.register_form("form1", [] { return std::make_unique<StubMain>(); });
-        register_companion_windows(s);
-        attach_companion_hooks(s);
+        register_windows(s);  // the stub, registered first, stands for form1
         main = &s.desktop.form_as<StubMain>("form1");
         main->left = 300;
         main->top = 450;

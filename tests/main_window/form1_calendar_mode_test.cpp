@@ -1,7 +1,7 @@
 #include <string>
 
 #include "form1_calendar_fixture.h"
-#include "shell/main_window_texts.h"
+#include "main_window/main_window_texts.h"
 
 namespace vexio::main_test {
 namespace {

@@ -11,8 +11,9 @@
 
 #include "main_window/form1.h"
 #include "platform/platform.h"
-#include "platform/session.h"
-#include "shell/startup.h"
+#include "program/program_windows.h"
+#include "program/startup.h"
+#include "session/session.h"
 #include "tests/test_dir.h"
 
 namespace vexio::main_test {

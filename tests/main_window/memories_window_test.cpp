@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "companion_fixture.h"
-#include "platform/window_frame.h"
+#include "forms/window_frame.h"
 
 namespace vexio::testing {
 namespace {

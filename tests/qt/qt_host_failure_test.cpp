@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <new>
 
-#include "platform/desktop.h"
-#include "platform/form.h"
+#include "forms/desktop.h"
+#include "forms/form.h"
 #include "platform/qt/qt_host.h"
 #include "tests/qt/qt_test_app.h"
 

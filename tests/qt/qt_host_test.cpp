@@ -12,11 +12,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/form.h"
+#include "forms/form.h"
 #include "platform/qt/program_data.h"
 #include "platform/qt/qt_platform.h"
-#include "platform/session.h"
-#include "shell/startup.h"
+#include "program/program_windows.h"
+#include "program/startup.h"
+#include "session/session.h"
 #include "tests/qt/qt_test_app.h"
 
 // Fontconfig keeps a cache for the life of the process, which LeakSanitizer reports.

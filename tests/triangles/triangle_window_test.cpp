@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/window_frame.h"
 #include "platform/fake/fake_platform.h"
-#include "platform/window_frame.h"
 #include "tests/test_dir.h"
 
 namespace vexio {

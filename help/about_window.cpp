@@ -1,0 +1,92 @@
+#include "help/about_window.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vexio {
+
+namespace {
+
+constexpr const char* kName = "Form15";
+constexpr const char* kMainName = "form1";
+
+constexpr int kWidth = 5400;
+constexpr int kHeight = 1800;
+constexpr int kLineLeft = 120;
+constexpr int kLineWidth = kWidth - 2 * kLineLeft;
+
+constexpr std::array kTips = std::to_array<Tip>({
+    {"ok", -1, {"Chiudi (Invio)", "Schließen (Eingabe)", "Close (Enter)"}},
+});
+
+bool always_on_top(const Session& s) {
+    return s.state.always_on_top != 0;
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(Session& s) : Form(kName), s_(s) {
+    caption = "Vexio!";
+    width = kWidth;
+    height = kHeight;
+    minimize_box = false;
+    add({.name = "Label1",
+         .kind = ControlKind::Label,
+         .text = "Vexio! - Calcolatrice Scientifica, Matematica e Trigonometrica",
+         .left = kLineLeft,
+         .top = 240,
+         .width = kLineWidth,
+         .height = 255,
+         .alignment = Alignment::Centre});
+    add({.name = "Label2",
+         .kind = ControlKind::Label,
+         .text = "Versione 5.00 - 1997 (32 bit)",
+         .left = kLineLeft,
+         .top = 600,
+         .width = kLineWidth,
+         .height = 255,
+         .alignment = Alignment::Centre});
+    add({.name = "ok",
+         .kind = ControlKind::Button,
+         .text = "O.K.",
+         .left = (kWidth - 1095) / 2,
+         .top = 1140,
+         .width = 1095,
+         .height = 375});
+    default_control = "ok";
+    cancel_control = "ok";
+    tips = {kTips};
+    apply_tips(*this, s_.state.language);
+    on("ok").click = [this](int) {
+        play_key_sound(s_);
+        s_.desktop.unload(*this);
+    };
+    set_focus("ok");
+}
+
+void AboutWindow::activate() {
+    const bool on_top = always_on_top(s_);
+    topmost = on_top;
+    if (Form* main = s_.desktop.loaded(kMainName)) main->topmost = on_top;
+}
+
+void open_about_window(Session& s) {
+    if (s.desktop.loaded(kName)) return;  // already up
+    Form* main = s.desktop.loaded(kMainName);
+    if (main && main->find("entra")) main->set_focus("entra");
+    if (main && always_on_top(s)) main->topmost = false;
+
+    Form& box = s.desktop.form(kName);
+    if (main) {
+        box.left = std::max(0, main->left + (main->width - box.width) / 2);
+        box.top = std::max(0, main->top + (main->height - box.height) / 2);
+    }
+    s.desktop.show_modal(box, [&s] {
+        Form* m = s.desktop.loaded(kMainName);
+        if (!m) return;
+        if (always_on_top(s)) m->topmost = true;
+        s.desktop.activate(*m);
+    });
+}
+
+}  // namespace vexio

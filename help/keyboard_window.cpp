@@ -1,0 +1,161 @@
+#include "help/keyboard_window.h"
+
+#include <array>
+#include <string>
+
+#include "help/keyboard_cards.h"
+
+namespace vexio {
+
+namespace {
+
+constexpr const char* kName = "Form32";
+constexpr const char* kMainName = "form1";
+constexpr const char* kMenuItem = "tasti";
+
+// Where the card opens, in screen twips: beside the main window's usual place.
+constexpr int kOpenLeft = 4485;
+constexpr int kOpenTop = 30;
+
+constexpr int kWidth = 2025;
+constexpr int kKeyTop = 30;
+constexpr int kKeyHeight = 240;
+// The cards start where the folded card ends, so that folding leaves the keys alone.
+constexpr int kTextTop = kKeyboardCardCompactHeight;
+static_assert(kTextTop >= kKeyTop + kKeyHeight);
+
+constexpr std::array kTips = std::to_array<Tip>({
+    {"Command1", -1, {"Chiudi la scheda", "Karte schließen", "Close the card"}},
+    {"Command2",
+     -1,
+     {"Riduci la scheda alla riga dei tasti, o ripristinala (Q)",
+      "Karte auf die Tastenzeile verkleinern oder wiederherstellen (Q)",
+      "Shrink the card to its key row, or restore it (Q)"}},
+    {"Text1", -1, {"Comandi da tastiera", "Tastaturbefehle", "Keyboard commands"}},
+    {"Text2", -1, {"Comandi da tastiera", "Tastaturbefehle", "Keyboard commands"}},
+});
+
+void set_menu_mark(Session& s, bool checked) {
+    if (Form* main = s.desktop.loaded(kMainName)) {
+        if (MenuItem* item = main->find_menu(kMenuItem)) item->checked = checked;
+    }
+}
+
+Control card_box(const char* name, std::span<const CardLine> card) {
+    return {.name = name,
+            .kind = ControlKind::TextBox,
+            .text = card_text(card),
+            .left = 0,
+            .top = kTextTop,
+            .width = kWidth,
+            .height = kKeyboardCardFullHeight - kTextTop,
+            .multiline = true,
+            .read_only = true,
+            .tab_stop = false};
+}
+
+}  // namespace
+
+KeyboardWindow::KeyboardWindow(Session& s) : Form(kName), s_(s) {
+    caption = "Tastiera";
+    width = kWidth;
+    height = kKeyboardCardFullHeight;
+    minimize_box = false;
+    add({.name = "Command1",
+         .kind = ControlKind::Button,
+         .text = "EXIT",
+         .left = 60,
+         .top = kKeyTop,
+         .width = 1215,
+         .height = kKeyHeight,
+         .tab_stop = false});
+    add({.name = "Command2",
+         .kind = ControlKind::Button,
+         .left = 1620,
+         .top = kKeyTop + 30,
+         .width = 255,
+         .height = kKeyHeight - 60,
+         .tab_stop = false});
+    add(card_box("Text1", italian_card()));
+    add(card_box("Text2", english_card()));
+    tips = {kTips};
+
+    on("Command1").mouse_down = [this](int) { exit_press(); };
+    on("Command2").mouse_down = [this](int) { toggle_compact(); };
+    for (const char* box : {"Text1", "Text2"}) {
+        on(box).click = [this](int) { focus_main_window(); };
+        on(box).mouse_down = [this](int) { focus_main_window(); };
+        on(box).got_focus = [this](int) { focus_main_window(); };
+    }
+}
+
+void KeyboardWindow::load() {
+    apply_tips(*this, s_.state.language);
+    const bool italian = s_.state.language == "it";
+    ctl("Text1").visible = italian;
+    ctl("Text2").visible = !italian;
+}
+
+void KeyboardWindow::activate() {
+    topmost = true;
+    if (Form* main = s_.desktop.loaded(kMainName)) main->topmost = s_.state.always_on_top != 0;
+    focus_main_window();
+}
+
+void KeyboardWindow::unload() {
+    flags_ = {};
+    set_menu_mark(s_, false);
+}
+
+std::optional<std::string> KeyboardWindow::state_field(std::string_view field, int) const {
+    if (field == "keyboard_shown") return std::to_string(flags_.keyboard_shown);
+    if (field == "keyboard_compact") return std::to_string(flags_.keyboard_compact);
+    return std::nullopt;
+}
+
+void KeyboardWindow::toggle_compact() {
+    play_key_sound(s_);
+    flags_.keyboard_compact = flags_.keyboard_compact == 0 ? -1 : 0;
+    height = flags_.keyboard_compact != 0 ? kKeyboardCardCompactHeight : kKeyboardCardFullHeight;
+    focus_main_window();
+}
+
+void KeyboardWindow::focus_main_window() {
+    if (Form* main = s_.desktop.loaded(kMainName)) s_.desktop.activate(*main);
+}
+
+void KeyboardWindow::exit_press() {
+    play_key_sound(s_);
+    Session& s = s_;
+    // unload() clears the flags and the menu mark; this object is gone afterwards.
+    s.desktop.unload(*this);
+    if (Form* main = s.desktop.loaded(kMainName)) s.desktop.activate(*main);
+}
+
+KeyboardCardFlags keyboard_card_flags(const Session& s) {
+    if (const auto* card = dynamic_cast<const KeyboardWindow*>(s.desktop.loaded(kName))) {
+        return card->flags();
+    }
+    return {};
+}
+
+void toggle_keyboard_window(Session& s) {
+    play_key_sound(s);
+    if (Form* open = s.desktop.loaded(kName)) {
+        s.desktop.unload(*open);
+        return;
+    }
+    auto& card = s.desktop.form_as<KeyboardWindow>(kName);
+    card.set_shown();
+    card.left = kOpenLeft;
+    card.top = kOpenTop;
+    card.topmost = true;
+    set_menu_mark(s, true);
+    s.desktop.show(card);
+}
+
+void toggle_keyboard_compact(Session& s) {
+    if (auto* card = dynamic_cast<KeyboardWindow*>(s.desktop.loaded(kName))) card->toggle_compact();
+}
+
+}  // namespace vexio

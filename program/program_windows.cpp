@@ -1,0 +1,36 @@
+#include "program/program_windows.h"
+
+#include <memory>
+
+#include "complex/complex_window.h"
+#include "conversion/conversion_window.h"
+#include "equations/equation_window.h"
+#include "files/file_windows.h"
+#include "help/help_windows.h"
+#include "main_window/form1.h"
+#include "main_window/memories_window.h"
+#include "main_window/registers_window.h"
+#include "triangles/triangle_window.h"
+
+namespace vexio {
+
+void register_windows(Session& s) {
+    s.desktop.register_form("form1", [&s] { return std::make_unique<Form1>(s); });
+    s.desktop.register_form("Form2", [&s] { return std::make_unique<RegistersWindow>(s); });
+    s.desktop.register_form("Form18", [&s] { return std::make_unique<MemoriesWindow>(s); });
+    register_conversion_window(s);
+    register_complex_window(s);
+    register_triangle_window(s);
+    register_equation_window(s);
+    register_file_windows(s);
+    register_help_windows(s);
+    // Register and memory writes from any window redraw the open companion windows.
+    s.hooks.registers_changed = [&s] { draw_registers_if_shown(s); };
+    s.hooks.memories_changed = [&s] { draw_memories_if_shown(s); };
+    // X written by the conversion window is shown at once.
+    s.hooks.x_written = [&s] {
+        if (auto* main = dynamic_cast<Form1*>(s.desktop.loaded("form1"))) main->format_x();
+    };
+}
+
+}  // namespace vexio

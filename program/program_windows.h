@@ -1,0 +1,12 @@
+#pragma once
+
+#include "session/session.h"
+
+namespace vexio {
+
+// Registers every window of the program with the session's desktop and lets a
+// value written in one window redraw the others that show it. The program and
+// the script driver assemble the same program through this.
+void register_windows(Session& s);
+
+}  // namespace vexio

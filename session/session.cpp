@@ -1,0 +1,54 @@
+#include "session/session.h"
+
+namespace vexio {
+
+namespace {
+
+void play_by_mode(Session& s, const char* file) {
+    switch (s.state.sound_mode) {
+        case SoundMode::OwnFiles:
+            s.platform.play_sound(windows_directory(s) + "/" + file);
+            break;
+        case SoundMode::SystemBeep:
+            s.platform.beep();
+            break;
+        case SoundMode::None:
+            break;
+    }
+}
+
+}  // namespace
+
+std::string windows_directory(Session& s) {
+    return s.platform.data_directory();
+}
+
+void play_key_sound(Session& s) {
+    play_by_mode(s, "tasto.wav");
+}
+void play_digit_sound(Session& s) {
+    play_by_mode(s, "numero.wav");
+}
+void play_error_sound(Session& s) {
+    s.platform.play_sound(windows_directory(s) + "/ahi.wav");
+}
+void play_file_error_sound(Session& s) {
+    play_by_mode(s, "hai.wav");
+}
+
+bool save_preference(Session& s, SettingsRecord record) {
+    return write_setting(windows_directory(s) + "/" + kSettingsFileName, record, s.state);
+}
+
+std::string help_file_for(const std::string& language) {
+    if (language == "it") return "vexio.hlp";
+    if (language == "de" || language == "en") return "vex_en.hlp";
+    return {};
+}
+
+void show_help(Session& s) {
+    const std::string file = help_file_for(s.state.language);
+    if (!file.empty()) s.platform.open_help(file);
+}
+
+}  // namespace vexio

@@ -1,0 +1,133 @@
+#include "forms/form.h"
+
+#include <gtest/gtest.h>
+
+#include "forms/desktop.h"
+
+namespace vexio {
+namespace {
+
+// A small window with a button array, a cancel key and a text box.
+class Pad : public Form {
+  public:
+    Pad() : Form("Pad") {
+        add({.name = "key", .index = 0, .kind = ControlKind::Button, .text = "&dec"});
+        add({.name = "key", .index = 1, .kind = ControlKind::Button, .text = "Lo&g"});
+        add({.name = "off", .kind = ControlKind::Button, .text = "OFF"});
+        add({.name = "box", .kind = ControlKind::TextBox});
+        cancel_control = "off";
+        on("key").click = [this](int i) { log += "click" + std::to_string(i) + ";"; };
+        on("off").click = [this](int) { log += "off;"; };
+        on("box").key_press = [this](int, char32_t& c) {
+            log += "press;";
+            if (c == U'x') c = 0;
+        };
+        on("box").key_down = [this](int, int& code) { log += "down" + std::to_string(code) + ";"; };
+        on("box").change = [this](int) { log += "change;"; };
+        on("box").got_focus = [this](int) { log += "focus;"; };
+    }
+    void activate() override { log += "activate;"; }
+    void watch(std::string_view name, std::function<void()> f) {
+        on(name).change = [f](int) { f(); };
+    }
+    std::string log;
+};
+
+TEST(Form, EscapePressesTheCancelKey) {
+    Pad p;
+    p.set_focus("box");
+    p.log.clear();
+    p.key({.code = keys::Escape});
+    EXPECT_EQ(p.log, "off;");
+}
+
+TEST(Form, AltLetterPressesTheKeyWithThatMnemonic) {
+    Pad p;
+    p.key({.character = U'G', .alt = true});
+    p.key({.character = U'd', .alt = true});
+    EXPECT_EQ(p.log, "click1;click0;");
+}
+
+TEST(Form, AltWithoutALetterPressesNoKeyWithoutMnemonic) {
+    Pad p;
+    p.key({.alt = true});
+    p.key({.code = keys::F2, .alt = true});
+    EXPECT_EQ(p.log, "");
+    EXPECT_EQ(p.mnemonic_control(0), nullptr);
+}
+
+TEST(Form, EnterAndSpacePressTheFocusedButton) {
+    Pad p;
+    p.set_focus("key", 1);
+    p.key({.code = keys::Enter});
+    p.key({.code = keys::Space, .character = U' '});
+    EXPECT_EQ(p.log, "click1;click1;");
+}
+
+TEST(Form, KeyDownThenKeyPressAndSwallowing) {
+    Pad p;
+    p.set_focus("box");
+    p.log.clear();
+    EXPECT_EQ(p.key({.character = U'a'}), U'a');
+    EXPECT_EQ(p.key({.character = U'x'}), 0u);
+    p.key({.code = keys::Delete});
+    p.key({.code = keys::Backspace});
+    EXPECT_EQ(p.log, "press;press;down46;down8;press;");
+}
+
+TEST(Form, SetTextRunsChangeOnlyWhenTheTextDiffers) {
+    Pad p;
+    p.set_text("box", "1");
+    p.set_text("box", "1");
+    p.set_text("box", "2");
+    EXPECT_EQ(p.log, "change;change;");
+}
+
+TEST(Form, HandlersReachControlsAddedBeforeOrAfterThem) {
+    Pad p;
+    // An element added to an array whose handlers exist, and a control whose handlers
+    // come later, both take part in events on a control in hand.
+    p.add({.name = "key", .index = 2, .kind = ControlKind::Button});
+    p.click("key", 2);
+    Control& late = p.add({.name = "late", .kind = ControlKind::Label});
+    p.set_text(late, "a");
+    int changes = 0;
+    p.watch("late", [&] { ++changes; });
+    p.set_text(late, "b");
+    EXPECT_EQ(p.log, "click2;");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(Form, MnemonicHelpers) {
+    EXPECT_EQ(mnemonic_of("Lo&g"), U'g');
+    EXPECT_EQ(mnemonic_of("&CAL"), U'c');
+    EXPECT_EQ(mnemonic_of("a&&b"), 0u);
+    EXPECT_EQ(strip_mnemonic("/&\\"), "/\\");
+    EXPECT_EQ(strip_mnemonic("a&&b"), "a&b");
+}
+
+TEST(Desktop, ActivationRunsOnceAndGivesFocusBack) {
+    Desktop d;
+    d.register_form("Pad", [] { return std::make_unique<Pad>(); });
+    auto& p = d.form_as<Pad>("Pad");
+    p.set_focus("box");
+    p.log.clear();
+    d.show(p);
+    d.activate(p);
+    EXPECT_EQ(p.log, "activate;focus;");
+}
+
+TEST(Desktop, ModalContinuationRunsWhenTheDialogCloses) {
+    Desktop d;
+    d.register_form("Pad", [] { return std::make_unique<Pad>(); });
+    int closed = 0;
+    d.show_modal(d.form("Pad"), [&] { ++closed; });
+    EXPECT_EQ(d.modal(), d.loaded("Pad"));
+    EXPECT_TRUE(d.unload(d.form("Pad")));
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(d.modal(), nullptr);
+    EXPECT_TRUE(d.finished());
+}
+
+}  // namespace
+}  // namespace vexio
