@@ -5,7 +5,7 @@
 #include "files/file_names.h"
 #include "files/file_tips.h"
 #include "files/save_target.h"
-#include "files/topmost_band.h"
+#include "session/companion_window.h"
 
 namespace vexio {
 
@@ -90,8 +90,7 @@ void open_save_dialog(Session& s) {
 }
 
 void open_load_dialog(Session& s) {
-    if (always_on_top(s.state)) place_main_topmost(s, false);
-    s.desktop.show_modal(s.desktop.form("Form5"), [&s] {
+    show_above_main(s, s.desktop.form("Form5"), [&s] {
         // The setting may have come from the file just read.
         const bool on = always_on_top(s.state);
         if (Form* main = s.desktop.loaded("form1")) {

@@ -5,6 +5,7 @@
 #include "forms/window_frame.h"
 #include "main_window/companion_format.h"
 #include "main_window/registers_window.h"
+#include "session/companion_window.h"
 
 namespace vexio {
 
@@ -107,9 +108,9 @@ bool MemoriesWindow::query_unload() {
 }
 
 void MemoriesWindow::activate() {
-    apply_topmost_with_main(s_, *this);
+    share_topmost_band(s_, *this, on_top_as_main_reads(s_.state));
     draw_memories();
-    if (Form* main = s_.desktop.loaded("form1")) s_.desktop.activate(*main);
+    activate_main(s_);
 }
 
 void toggle_memories_window(Session& s) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "main_window/companion_format.h"
+#include "session/companion_window.h"
 
 namespace vexio {
 
@@ -110,37 +111,15 @@ void RegistersWindow::draw_registers() {
     }
 }
 
-void apply_topmost_with_main(Session& s, Form& w) {
-    const bool on_top = s.state.always_on_top == -1;
-    if (Form* main = s.desktop.loaded("form1")) main->topmost = on_top;
-    w.topmost = on_top;
-}
-
 bool RegistersWindow::query_unload() {
     if (s_.state.registers_shown == 1) toggle_registers_window(s_);
     return false;
 }
 
 void RegistersWindow::activate() {
-    apply_topmost_with_main(s_, *this);
+    share_topmost_band(s_, *this, on_top_as_main_reads(s_.state));
     draw_registers();
-    if (Form* main = s_.desktop.loaded("form1")) s_.desktop.activate(*main);
-}
-
-void toggle_beside_main(Session& s, std::string_view name, std::int16_t& shown, int dx, int dy) {
-    if (shown == 1) {
-        if (Form* w = s.desktop.loaded(name)) s.desktop.hide(*w);
-        shown = 0;
-        return;
-    }
-    Form& w = s.desktop.form(name);
-    if (Form* main = s.desktop.loaded("form1")) {
-        w.left = main->left + dx;
-        w.top = main->top + dy;
-    }
-    s.desktop.show(w);
-    shown = 1;
-    if (Form* main = s.desktop.loaded("form1")) s.desktop.show(*main);
+    activate_main(s_);
 }
 
 void toggle_registers_window(Session& s) {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string_view>
 
 #include "main_window/companion_format.h"
 
@@ -43,11 +41,10 @@ void toggle_registers_window(Session& s);
 // Redraws the registers window when it is open; the focus stays where it is.
 void draw_registers_if_shown(Session& s);
 
-// Sets the topmost mark of form1 (when loaded) and then of w by always_on_top.
-void apply_topmost_with_main(Session& s, Form& w);
-
-// Opens the window beside the main window (and sets its flag), or hides it
-// when open; the main window stays the active one.
-void toggle_beside_main(Session& s, std::string_view name, std::int16_t& shown, int dx, int dy);
+// The always-on-top setting as the main window reads it at its load: on only
+// as the menu writes it (-1). The registers and memories windows follow it.
+inline bool on_top_as_main_reads(const CalcState& st) {
+    return st.always_on_top == -1;
+}
 
 }  // namespace vexio
