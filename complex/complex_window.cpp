@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <memory>
 
-#include "complex/complex_captions.h"
 #include "complex/complex_layout.h"
+#include "complex/complex_texts.h"
 #include "complex/complex_tips.h"
 #include "complex/plain_numbers.h"
 #include "session/companion_window.h"
+#include "session/menu_texts.h"
 #include "session/preferences.h"
 
 namespace vexio {
@@ -70,6 +71,7 @@ ComplexWindow::ComplexWindow(Session& s, ComplexCalcState& record)
     : Form("Form31"), s_(s), r_(record) {
     build_complex_controls(*this);
     tips = {complex_tips(), companion_menu_tips(), sound_menu_tips()};
+    text_tables = {companion_menu_texts(), sound_menu_texts(), complex_texts()};
     wire_handlers();
 }
 
@@ -82,14 +84,14 @@ void ComplexWindow::load() {
     r_.alternate_keys = false;
     r_.self_update = false;
     show_entry_form();
-    apply_complex_captions(*this, s_.state.language);
+    apply_tips_and_texts(*this, s_.state.language);
     set_focus(first_box());
 }
 
 void ComplexWindow::activate() {
     show_companion_marks(s_, *this, "primo");
     return_to_entry();
-    apply_complex_captions(*this, s_.state.language);
+    apply_tips_and_texts(*this, s_.state.language);
 }
 
 void ComplexWindow::unload() {

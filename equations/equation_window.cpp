@@ -13,6 +13,7 @@
 #include "equations/equation_tips.h"
 #include "equations/root_forms.h"
 #include "session/companion_window.h"
+#include "session/menu_texts.h"
 #include "session/preferences.h"
 
 namespace vexio {
@@ -57,6 +58,7 @@ EquationWindow::EquationWindow(Session& s, EquationState& record)
     add_equation_controls(*this);
     add_equation_menus(*this);
     tips = {equation_tips(), companion_menu_tips(), sound_menu_tips()};
+    text_tables = {equation_texts(), sound_menu_texts(), companion_menu_texts()};
     wire_handlers();
 }
 
@@ -101,14 +103,14 @@ void EquationWindow::load() {
     left = equation_layout::left;
     top = equation_layout::top;
     r_.equation_compact = false;
-    apply_equation_texts(*this, s_.state.language);
+    apply_tips_and_texts(*this, s_.state.language);
     back_to_entry();
 }
 
 void EquationWindow::activate() {
     show_companion_marks(s_, *this, "sempre");
     back_to_entry();
-    apply_equation_texts(*this, s_.state.language);
+    apply_tips_and_texts(*this, s_.state.language);
 }
 
 void EquationWindow::unload() {

@@ -210,7 +210,7 @@ class Form1 : public Form {
     void piano_click();
     void uscita_click();
     void choose_date_format(bool usa);
-    void choose_language(const char* code);
+    void choose_language(Language language);
     void gui_click();
     void Misure_click();
     void complessi_click();

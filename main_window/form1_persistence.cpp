@@ -26,7 +26,7 @@ void Form1::apply_language() {
 }
 
 void Form1::follow_language_help() {
-    help_file = st_.language == "it" || st_.language.empty() ? "vexio.hlp" : "vex_en.hlp";
+    help_file = help_file_for(st_.language);
 }
 
 void Form1::apply_colour() {
