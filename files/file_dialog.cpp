@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "files/error_boxes.h"
 #include "files/file_lists.h"
@@ -186,6 +187,30 @@ void FileDialog::directory_opened() {
     if (!show_directory(fs::path(directory_) / *entry)) {
         show_file_error_box(s_, FileErrorBox::CannotOpen);
     }
+}
+
+SaveDialog::SaveDialog(Session& s, std::string name, std::string pattern)
+    : FileDialog(s, std::move(name), {"Drive1", "Dir1", "File1"}, std::move(pattern)) {
+    add_name_box();
+    add_path_label("Label1");
+    add_keys("salva");
+    default_control = "salva";
+    text_tables = {save_dialog_title(), file_dialog_keys()};
+}
+
+void SaveDialog::load() {
+    set_captions();
+    start_browsing();
+    set_focus("Text1");
+}
+
+void SaveDialog::directory_shown() {
+    ctl("Label1").text = directory_label(directory());
+}
+
+void SaveDialog::file_clicked(const std::string& file) {
+    set_text("Text1", file);
+    ctl("Label1").text = directory_label(directory());
 }
 
 }  // namespace vexio

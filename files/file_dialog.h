@@ -67,6 +67,21 @@ class FileDialog : public Form {
     std::string drive_;
 };
 
+// A save dialog: the name box Text1, the path label Label1 and the key
+// "salva" beside the lists; a click on a file puts its name in the box.
+class SaveDialog : public FileDialog {
+  public:
+    // Texts in the user's language, the lists at the current directory, the focus in the box.
+    void load() override;
+
+  protected:
+    SaveDialog(Session& s, std::string name, std::string pattern);
+
+  private:
+    void file_clicked(const std::string& file) override;
+    void directory_shown() override;
+};
+
 // The text of a directory label: the directory followed by one separator.
 std::string directory_label(const std::string& directory);
 

@@ -16,29 +16,8 @@ constexpr const char* kExtension = ".95d";
 
 }  // namespace
 
-SnapshotSaveDialog::SnapshotSaveDialog(Session& s)
-    : FileDialog(s, "Form6", {"Drive1", "Dir1", "File1"}, kPattern) {
-    add_name_box();
-    add_path_label("Label1");
-    add_keys("salva");
-    default_control = "salva";
+SnapshotSaveDialog::SnapshotSaveDialog(Session& s) : SaveDialog(s, "Form6", kPattern) {
     tips = {snapshot_save_tips()};
-    text_tables = {save_dialog_title(), file_dialog_keys()};
-}
-
-void SnapshotSaveDialog::load() {
-    set_captions();
-    start_browsing();
-    set_focus("Text1");
-}
-
-void SnapshotSaveDialog::directory_shown() {
-    ctl("Label1").text = directory_label(directory());
-}
-
-void SnapshotSaveDialog::file_clicked(const std::string& file) {
-    set_text("Text1", file);
-    ctl("Label1").text = directory_label(directory());
 }
 
 void SnapshotSaveDialog::accept() {

@@ -3,19 +3,15 @@
 #include <array>
 
 #include "main_window/companion_format.h"
-#include "session/companion_window.h"
 
 namespace vexio {
 
 namespace {
 
-constexpr Rgb kBlack = rgb(0x000000);
-constexpr Rgb kWhite = rgb(0xFFFFFF);
 constexpr Rgb kDarkGrey = rgb(0x808080);
 
-// Offset of the registers window from the main window's corner.
-constexpr int kOffsetLeft = 4460;
-constexpr int kOffsetTop = 280;
+// Beside the main window, at this offset from its corner.
+constexpr SidePlace kPlace{"Form2", &CalcState::registers_shown, 4460, 280};
 
 struct Row {
     const char* caption_label;
@@ -52,13 +48,9 @@ constexpr std::array kTips = std::to_array<Tip>({
 
 }  // namespace
 
-RegistersWindow::RegistersWindow(Session& s) : Form("Form2"), s_(s) {
+RegistersWindow::RegistersWindow(Session& s) : SideWindow(s, kPlace) {
     caption = "Registri";
-    width = 2685;
     height = 1725;
-    close_box = false;
-    minimize_box = false;
-    back = kBlack;
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const int row_top = kRowTop + static_cast<int>(i) * kRowPitch;
         add({.name = kRows[i].caption_label,
@@ -111,24 +103,12 @@ void RegistersWindow::draw_registers() {
     }
 }
 
-bool RegistersWindow::query_unload() {
-    if (s_.state.registers_shown == 1) toggle_registers_window(s_);
-    return false;
-}
-
-void RegistersWindow::activate() {
-    share_topmost_band(s_, *this, on_top_as_main_reads(s_.state));
-    draw_registers();
-    activate_main(s_);
-}
-
 void toggle_registers_window(Session& s) {
-    toggle_beside_main(s, "Form2", s.state.registers_shown, kOffsetLeft, kOffsetTop);
+    toggle_side_window(s, kPlace);
 }
 
 void draw_registers_if_shown(Session& s) {
-    if (s.state.registers_shown != 1) return;
-    if (auto* w = dynamic_cast<RegistersWindow*>(s.desktop.loaded("Form2"))) w->draw_registers();
+    draw_side_window_if_shown(s, kPlace);
 }
 
 }  // namespace vexio
