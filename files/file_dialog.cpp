@@ -38,7 +38,11 @@ std::string directory_label(const std::string& directory) {
 }
 
 FileDialog::FileDialog(Session& s, std::string name, BrowserNames names, std::string pattern)
-    : Form(std::move(name)), s_(s), names_(names), drives_(read_drives()) {
+    : Form(std::move(name)),
+      s_(s),
+      names_(names),
+      first_focus_(names.file),
+      drives_(read_drives()) {
     width = 5100;
     height = client_height(4500, false);
     close_box = true;
@@ -81,7 +85,14 @@ FileDialog::FileDialog(Session& s, std::string name, BrowserNames names, std::st
     file.dbl_click = [this](int) { accept(); };
 }
 
+void FileDialog::load() {
+    set_captions();
+    start_browsing();
+    set_focus(first_focus_);
+}
+
 void FileDialog::add_name_box() {
+    first_focus_ = "Text1";
     add({.name = "Text1",
          .kind = ControlKind::TextBox,
          .left = kLeftColumn,
@@ -196,12 +207,6 @@ SaveDialog::SaveDialog(Session& s, std::string name, std::string pattern)
     add_keys("salva");
     default_control = "salva";
     text_tables = {save_dialog_title(), file_dialog_keys()};
-}
-
-void SaveDialog::load() {
-    set_captions();
-    start_browsing();
-    set_focus("Text1");
 }
 
 void SaveDialog::directory_shown() {

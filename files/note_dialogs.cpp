@@ -27,12 +27,6 @@ NoteOpenDialog::NoteOpenDialog(Session& s)
     text_tables = {note_open_title(), file_dialog_keys()};
 }
 
-void NoteOpenDialog::load() {
-    set_captions();
-    start_browsing();
-    set_focus("File1");
-}
-
 void NoteOpenDialog::activate() {
     topmost = true;
 }

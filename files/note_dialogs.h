@@ -10,7 +10,6 @@ namespace vexio {
 class NoteOpenDialog : public FileDialog {
   public:
     explicit NoteOpenDialog(Session& s);
-    void load() override;
     // Puts itself above every window.
     void activate() override;
 

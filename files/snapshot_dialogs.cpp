@@ -39,12 +39,6 @@ SnapshotLoadDialog::SnapshotLoadDialog(Session& s)
     text_tables = {snapshot_load_title(), file_dialog_keys()};
 }
 
-void SnapshotLoadDialog::load() {
-    set_captions();
-    start_browsing();
-    set_focus("File");
-}
-
 void SnapshotLoadDialog::file_clicked(const std::string& file) {
     ctl("label1").text = directory_label(directory()) + file;
 }

@@ -20,7 +20,6 @@ class SnapshotSaveDialog : public SaveDialog {
 class SnapshotLoadDialog : public FileDialog {
   public:
     explicit SnapshotLoadDialog(Session& s);
-    void load() override;
 
   private:
     void file_clicked(const std::string& file) override;
