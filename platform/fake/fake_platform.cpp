@@ -31,6 +31,7 @@ std::string FakePlatform::data_directory() {
 }
 
 void FakePlatform::play_sound(const std::string& path) {
+    sound_paths_.push_back(path);
     // The log keeps the file name so transcripts do not depend on the directory.
     const auto cut = path.find_last_of("/\\");
     sounds_.push_back(cut == std::string::npos ? path : path.substr(cut + 1));

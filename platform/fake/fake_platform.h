@@ -38,11 +38,16 @@ class FakePlatform : public Platform {
 
     // What happened since the last call of the same function, oldest first.
     // Sounds are file names ("tasto.wav") or "beep"; help launches are help file names.
-    std::vector<std::string> take_sounds() { return take(sounds_); }
+    std::vector<std::string> take_sounds() {
+        sound_paths_.clear();
+        return take(sounds_);
+    }
     std::vector<ShownMessage> take_messages() { return take(messages_); }
     std::vector<std::string> take_help() { return take(help_); }
     // The same logs read without taking them.
     const std::vector<std::string>& sounds() const { return sounds_; }
+    // Every sound file played since the last take_sounds, by its whole path, oldest first.
+    const std::vector<std::string>& sound_paths() const { return sound_paths_; }
     const std::vector<ShownMessage>& messages() const { return messages_; }
     // The texts of the message boxes logged, oldest first.
     std::vector<std::string> message_texts() const;
@@ -78,6 +83,7 @@ class FakePlatform : public Platform {
     std::string data_dir_;
     std::optional<std::string> clipboard_;
     std::vector<std::string> sounds_;
+    std::vector<std::string> sound_paths_;
     std::vector<ShownMessage> messages_;
     std::vector<std::string> help_;
     std::deque<bool> answers_;

@@ -89,7 +89,8 @@ TEST_F(RegistersWindowTest, CambiaActsOnThePressAndTwiceRestoresXyzt) {
     w.mouse_down("cambia");
     EXPECT_EQ(s.state.hidden_rows_shown, 0);
     EXPECT_EQ(rows(w), normal);
-    EXPECT_EQ(platform.sounds(), (std::vector<std::string>{"tasto.wav", "tasto.wav"}));
+    const std::string key_sound = platform.data_directory() + "/tasto.wav";
+    EXPECT_EQ(platform.sound_paths(), (std::vector<std::string>{key_sound, key_sound}));
 }
 
 struct FormatCase {
