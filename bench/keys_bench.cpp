@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/fake/fake_platform.h"
 #include "program/program_windows.h"
 #include "program/startup.h"

@@ -148,9 +148,9 @@ TEST_F(MainWindowTest, EscapePressesOff) {
 TEST_F(MainWindowTest, CompactSizeToggles) {
     st().sound_mode = SoundMode::OwnFiles;
     type(U"q");
-    EXPECT_EQ(main->height, Form1::kCompactHeight);
+    EXPECT_EQ(main->height, MainWindow::kCompactHeight);
     main->click("piccolo");
-    EXPECT_EQ(main->height, Form1::kFullHeight);
+    EXPECT_EQ(main->height, MainWindow::kFullHeight);
     EXPECT_EQ(platform.sounds, (std::vector<std::string>{"tasto.wav", "tasto.wav"}));
     EXPECT_EQ(main->focus_name(), "entra");
 }

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/platform.h"
 #include "program/program_windows.h"
 #include "program/startup.h"
@@ -80,7 +80,7 @@ class MainWindowTest : public ::testing::Test {
     MainWindowTest() {
         register_windows(s);
         started = start_up(s);
-        main = &s.desktop.form_as<Form1>("form1");
+        main = &s.desktop.form_as<MainWindow>("form1");
     }
 
     // Clicks the keys of a blank-separated sequence ("5 ENT 3 +").
@@ -107,7 +107,7 @@ class MainWindowTest : public ::testing::Test {
     MainPlatform platform;
     Session s{platform};
     bool started = false;
-    Form1* main = nullptr;
+    MainWindow* main = nullptr;
 };
 
 }  // namespace vexio::main_test

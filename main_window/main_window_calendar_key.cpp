@@ -1,8 +1,8 @@
 // The date key: the days between two dates, or the date some days after a date.
 #include <cmath>
 
-#include "main_window/form1.h"
-#include "main_window/form1_calendar_parts.h"
+#include "main_window/calendar_parts.h"
+#include "main_window/main_window.h"
 
 namespace vexio {
 
@@ -24,12 +24,12 @@ bool showable(const CalendarDate& d) {
 
 }  // namespace
 
-void Form1::date_fault() {
+void MainWindow::date_fault() {
     busy_cursor = false;
     show_error(ErrorCode::Generic);
 }
 
-void Form1::date_key() {
+void MainWindow::date_key() {
     st_.date_invalid = 0;
     if (holds_date(st_.entry_text)) {
         const DateParse r = parse_entry_date(false);

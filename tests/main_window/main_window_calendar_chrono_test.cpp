@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <random>
 
-#include "form1_calendar_fixture.h"
+#include "calendar_fixture.h"
 
 namespace vexio::main_test {
 namespace {

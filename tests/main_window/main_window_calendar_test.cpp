@@ -1,7 +1,7 @@
 #include <string>
 
+#include "calendar_fixture.h"
 #include "core/error_table.h"
-#include "form1_calendar_fixture.h"
 
 namespace vexio::main_test {
 namespace {

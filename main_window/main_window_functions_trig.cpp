@@ -1,11 +1,11 @@
 // The trigonometric and hyperbolic keys: the first bank (sen, cos, tan, at),
 // the angle unit key and the twenty keys of the second bank.
 #include "functions/scientific_trig.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 namespace vexio {
 
-bool Form1::sequence_guard() {
+bool MainWindow::sequence_guard() {
     const auto state = static_cast<int>(st_.entry_state);
     if (state < 1 || state > 6) return false;
     if (st_.calendar_return == 1) {
@@ -15,8 +15,8 @@ bool Form1::sequence_guard() {
     return true;
 }
 
-void Form1::first_bank_key(FunctionResult (*f)(double, double)) {
-    focus_entra();
+void MainWindow::first_bank_key(FunctionResult (*f)(double, double)) {
+    focus_enter_key();
     key_sound();
     if (sequence_guard()) return;
     const FunctionResult r = f(st_.stack_x, st_.angle_factor);
@@ -34,10 +34,10 @@ void Form1::first_bank_key(FunctionResult (*f)(double, double)) {
     st_.new_entry = 1;
 }
 
-void Form1::numero_periodi_click() {
+void MainWindow::sine_key() {
     if (st_.calendar_mode == 1) {
         // The date key; a pending Mem or Ric only gets the guard.
-        focus_entra();
+        focus_enter_key();
         key_sound();
         if (!sequence_guard()) date_key();
         return;
@@ -45,7 +45,7 @@ void Form1::numero_periodi_click() {
     first_bank_key(sine);
 }
 
-void Form1::apply_angle_unit() {
+void MainWindow::apply_angle_unit() {
     // The caption names the unit the key switches to.
     if (st_.radians == 1) {
         st_.angle_factor = 1;
@@ -56,8 +56,8 @@ void Form1::apply_angle_unit() {
     }
 }
 
-void Form1::valore_futuro_click() {
-    focus_entra();
+void MainWindow::angle_unit_key() {
+    focus_enter_key();
     key_sound();
     if (sequence_guard()) return;
     st_.radians = st_.radians == 1 ? 0 : 1;
@@ -66,8 +66,8 @@ void Form1::valore_futuro_click() {
 
 // No prefix guard, no last x: after Mem, a second-bank key computes and the
 // Mem prefix stays pending.
-void Form1::command2_click(int index) {
-    focus_entra();
+void MainWindow::second_bank_key(int index) {
+    focus_enter_key();
     key_sound();
     const FunctionResult r = second_bank_value(index, st_.stack_x, st_.angle_factor);
     if (!r.ok()) {

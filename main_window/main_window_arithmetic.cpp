@@ -3,7 +3,7 @@
 
 #include "core/stack.h"
 #include "main_window/companions.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 namespace vexio {
 
@@ -15,7 +15,7 @@ bool idle(EntryState e) {
 
 }  // namespace
 
-bool Form1::complete_binary(double result) {
+bool MainWindow::complete_binary(double result) {
     // A result beyond the range of a double never reaches a register.
     if (!std::isfinite(result)) {
         show_error(ErrorCode::Generic);
@@ -27,8 +27,8 @@ bool Form1::complete_binary(double result) {
     return true;
 }
 
-void Form1::addizione_click() {
-    focus_entra();
+void MainWindow::add_key() {
+    focus_enter_key();
     if (st_.entry_state == EntryState::StorePending) {
         st_.entry_state = EntryState::StoreAddPending;
         return;
@@ -44,8 +44,8 @@ void Form1::addizione_click() {
     format_x();
 }
 
-void Form1::sottrazione_click() {
-    focus_entra();
+void MainWindow::subtract_key() {
+    focus_enter_key();
     key_sound();
     if (st_.entry_state == EntryState::StorePending) {
         st_.entry_state = EntryState::StoreSubtractPending;
@@ -62,8 +62,8 @@ void Form1::sottrazione_click() {
     format_x();
 }
 
-void Form1::moltiplicazione_click() {
-    focus_entra();
+void MainWindow::multiply_key() {
+    focus_enter_key();
     key_sound();
     if (st_.entry_state == EntryState::StorePending) {
         st_.entry_state = EntryState::StoreMultiplyPending;
@@ -80,8 +80,8 @@ void Form1::moltiplicazione_click() {
     format_x();
 }
 
-void Form1::divisione_click() {
-    focus_entra();
+void MainWindow::divide_key() {
+    focus_enter_key();
     key_sound();
     if (st_.entry_state == EntryState::StorePending) {
         st_.entry_state = EntryState::StoreDividePending;
@@ -101,8 +101,8 @@ void Form1::divisione_click() {
     format_x();
 }
 
-void Form1::entra_click() {
-    focus_entra();
+void MainWindow::enter_key() {
+    focus_enter_key();
     if (in_calendar_mode()) {
         calendar_enter();
         return;
@@ -118,8 +118,8 @@ void Form1::entra_click() {
     format_x();
 }
 
-void Form1::x_y_click() {
-    focus_entra();
+void MainWindow::swap_key() {
+    focus_enter_key();
     calendar_prologue();
     key_sound();
     if (in_calendar_mode()) {
@@ -133,8 +133,8 @@ void Form1::x_y_click() {
     st_.new_entry = 1;
 }
 
-void Form1::giu_click() {
-    focus_entra();
+void MainWindow::roll_down_key() {
+    focus_enter_key();
     calendar_prologue();
     key_sound();
     roll_down(st_);
@@ -146,8 +146,8 @@ void Form1::giu_click() {
     if (!idle(st_.entry_state)) st_.entry_state = EntryState::Plain;
 }
 
-void Form1::last_click() {
-    focus_entra();
+void MainWindow::last_x_key() {
+    focus_enter_key();
     key_sound();
     st_.entry_overflow = 0;
     calendar_prologue();
@@ -164,8 +164,8 @@ void Form1::last_click() {
     redraw_registers();
 }
 
-void Form1::clx_click() {
-    focus_entra();
+void MainWindow::clear_x_key() {
+    focus_enter_key();
     calendar_prologue();
     key_sound();
     if (in_calendar_mode()) {

@@ -27,7 +27,7 @@ struct Program {
         platform.data_dir = dir;
         register_windows(s);
         started = start_up(s);
-        main = dynamic_cast<Form1*>(s.desktop.loaded("form1"));
+        main = dynamic_cast<MainWindow*>(s.desktop.loaded("form1"));
     }
     void press(const std::string& sequence) {
         std::istringstream words(sequence);
@@ -44,7 +44,7 @@ struct Program {
     MainPlatform platform;
     Session s{platform};
     bool started = false;
-    Form1* main = nullptr;
+    MainWindow* main = nullptr;
 };
 
 class PersistenceTest : public ::testing::Test {

@@ -6,7 +6,7 @@
 #include "help/about_window.h"
 #include "help/keyboard_window.h"
 #include "main_window/companions.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/main_window_texts.h"
 #include "session/preferences.h"
 
@@ -62,39 +62,39 @@ constexpr std::array kLanguageItems{
 
 }  // namespace
 
-void Form1::bind_wiring_handlers() {
+void MainWindow::bind_wiring_handlers() {
     // Opening "Menu" is a key press of its own.
     on_menu("guida", [this] { menu_prologue(); });
     for (const ColourScheme& c : kSchemes)
         on_menu(c.item, [this, n = c.number] { choose_colour(n); });
     for (const SoundItem& i : kSoundItems)
         on_menu(i.item, [this, m = i.mode] { choose_sound(m); });
-    on_menu("piano", [this] { piano_click(); });
-    on_menu("uscita", [this] { uscita_click(); });
+    on_menu("piano", [this] { on_top_item(); });
+    on_menu("uscita", [this] { save_on_exit_item(); });
     on_menu("eur", [this] { choose_date_format(false); });
     on_menu("usa", [this] { choose_date_format(true); });
     for (const LanguageItem& l : kLanguageItems)
         on_menu(l.item, [this, code = l.code] { choose_language(code); });
-    on_menu("gui", [this] { gui_click(); });
+    on_menu("gui", [this] { help_item(); });
     on_menu("tasti", [this] { toggle_keyboard_window(s_); });
     on_menu("info", [this] { open_about_window(s_); });
 
-    on("Misure").click = [this](int) { Misure_click(); };
-    on("complessi").click = [this](int) { complessi_click(); };
-    on("triangoli").click = [this](int) { triangoli_click(); };
-    on("funzioni").click = [this](int) { funzioni_click(); };
-    on("note").click = [this](int) { note_click(); };
-    on("salva").click = [this](int) { salva_click(); };
-    on("carica").click = [this](int) { carica_click(); };
+    on("Misure").click = [this](int) { conversion_key(); };
+    on("complessi").click = [this](int) { complex_key(); };
+    on("triangoli").click = [this](int) { triangles_key(); };
+    on("funzioni").click = [this](int) { equations_key(); };
+    on("note").click = [this](int) { notepad_key(); };
+    on("salva").click = [this](int) { save_key(); };
+    on("carica").click = [this](int) { open_key(); };
 }
 
-void Form1::menu_prologue() {
-    focus_entra();
+void MainWindow::menu_prologue() {
+    focus_enter_key();
     key_sound();
     calendar_prologue();
 }
 
-void Form1::choose_colour(int scheme) {
+void MainWindow::choose_colour(int scheme) {
     const ColourScheme& c = kSchemes[static_cast<std::size_t>(scheme - 1)];
     // Red is the one scheme chosen in silence.
     if (c.item != "ros") key_sound();
@@ -104,17 +104,17 @@ void Form1::choose_colour(int scheme) {
     st_.colour = static_cast<std::int16_t>(c.number);
 }
 
-void Form1::show_designed_colours() {
+void MainWindow::show_designed_colours() {
     ctl("Frame1").back.reset();
     ctl("calend").back = kDesignedCalendBack;
     ctl("calend").fore = kDesignedCalendText;
 }
 
-void Form1::choose_sound(SoundMode mode) {
+void MainWindow::choose_sound(SoundMode mode) {
     choose_sound_mode(s_, mode);
 }
 
-void Form1::piano_click() {
+void MainWindow::on_top_item() {
     key_sound();
     MenuItem& item = menu("piano");
     item.checked = !item.checked;
@@ -122,7 +122,7 @@ void Form1::piano_click() {
     topmost = item.checked;
 }
 
-void Form1::uscita_click() {
+void MainWindow::save_on_exit_item() {
     key_sound();
     MenuItem& item = menu("uscita");
     item.checked = !item.checked;
@@ -132,7 +132,7 @@ void Form1::uscita_click() {
     (void)save_preference(s_, SettingsRecord::SaveOnExit);
 }
 
-void Form1::choose_date_format(bool usa) {
+void MainWindow::choose_date_format(bool usa) {
     key_sound();
     menu("eur").checked = !usa;
     menu("usa").checked = usa;
@@ -143,13 +143,13 @@ void Form1::choose_date_format(bool usa) {
     redraw_registers();
 }
 
-void Form1::choose_language(const char* code) {
+void MainWindow::choose_language(const char* code) {
     key_sound();
     switch_language(s_, code);
     follow_language_help();
 }
 
-void Form1::gui_click() {
+void MainWindow::help_item() {
     key_sound();
     show_help(s_);
 }
