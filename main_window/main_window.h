@@ -71,6 +71,12 @@ class MainWindow : public Form {
     double entry_value() const;
 
     // Arithmetic and stack keys.
+  public:
+    // What sets one two-operand key apart from the others.
+    struct ArithmeticKey;
+
+  private:
+    void arithmetic_key(const ArithmeticKey& key);
     void add_key();
     void subtract_key();
     void multiply_key();

@@ -27,78 +27,79 @@ bool MainWindow::complete_binary(double result) {
     return true;
 }
 
-void MainWindow::add_key() {
+// The four two-operand keys differ only in these fields, and the differences are
+// kept as designed: + sounds only once it adds, so "Mem +" and "dec +" stay
+// silent, while - X / sound at once; after computing, - and X return a pending
+// state to plain entry, + and / leave it; "dec" then / reports a division by zero.
+struct MainWindow::ArithmeticKey {
+    EntryState store_prefix;  // "Mem" then this key: combine into a register
+    ErrorCode after_decimals;
+    bool sounds_first = false;
+    bool ends_prefix = false;
+    bool divides = false;
+    double (*compute)(double y, double x);
+};
+
+namespace {
+
+constexpr MainWindow::ArithmeticKey kAdd{.store_prefix = EntryState::StoreAddPending,
+                                         .after_decimals = ErrorCode::Generic,
+                                         .compute = [](double y, double x) { return y + x; }};
+constexpr MainWindow::ArithmeticKey kSubtract{.store_prefix = EntryState::StoreSubtractPending,
+                                              .after_decimals = ErrorCode::Generic,
+                                              .sounds_first = true,
+                                              .ends_prefix = true,
+                                              .compute = [](double y, double x) { return y - x; }};
+constexpr MainWindow::ArithmeticKey kMultiply{.store_prefix = EntryState::StoreMultiplyPending,
+                                              .after_decimals = ErrorCode::Generic,
+                                              .sounds_first = true,
+                                              .ends_prefix = true,
+                                              .compute = [](double y, double x) { return y * x; }};
+constexpr MainWindow::ArithmeticKey kDivide{.store_prefix = EntryState::StoreDividePending,
+                                            .after_decimals = ErrorCode::DivisionByZero,
+                                            .sounds_first = true,
+                                            .divides = true,
+                                            .compute = [](double y, double x) { return y / x; }};
+
+}  // namespace
+
+void MainWindow::arithmetic_key(const ArithmeticKey& key) {
     focus_enter_key();
+    if (key.sounds_first) key_sound();
     if (st_.entry_state == EntryState::StorePending) {
-        st_.entry_state = EntryState::StoreAddPending;
+        st_.entry_state = key.store_prefix;
         return;
     }
     if (st_.entry_state == EntryState::DecimalsPending) {
         st_.entry_state = EntryState::Plain;
-        show_error(ErrorCode::Generic);
+        show_error(key.after_decimals);
         return;
     }
-    key_sound();
-    if (!complete_binary(st_.stack_y + st_.stack_x)) return;
+    if (!key.sounds_first) key_sound();
+    if (key.divides && st_.stack_x == 0) {
+        show_error(ErrorCode::DivisionByZero);
+        return;
+    }
+    if (!complete_binary(key.compute(st_.stack_y, st_.stack_x))) return;
+    if (key.ends_prefix && !idle(st_.entry_state)) st_.entry_state = EntryState::Plain;
     end_exponent_display();
     format_x();
+}
+
+void MainWindow::add_key() {
+    arithmetic_key(kAdd);
 }
 
 void MainWindow::subtract_key() {
-    focus_enter_key();
-    key_sound();
-    if (st_.entry_state == EntryState::StorePending) {
-        st_.entry_state = EntryState::StoreSubtractPending;
-        return;
-    }
-    if (st_.entry_state == EntryState::DecimalsPending) {
-        st_.entry_state = EntryState::Plain;
-        show_error(ErrorCode::Generic);
-        return;
-    }
-    if (!complete_binary(st_.stack_y - st_.stack_x)) return;
-    if (!idle(st_.entry_state)) st_.entry_state = EntryState::Plain;
-    end_exponent_display();
-    format_x();
+    arithmetic_key(kSubtract);
 }
 
 void MainWindow::multiply_key() {
-    focus_enter_key();
-    key_sound();
-    if (st_.entry_state == EntryState::StorePending) {
-        st_.entry_state = EntryState::StoreMultiplyPending;
-        return;
-    }
-    if (st_.entry_state == EntryState::DecimalsPending) {
-        st_.entry_state = EntryState::Plain;
-        show_error(ErrorCode::Generic);
-        return;
-    }
-    if (!complete_binary(st_.stack_y * st_.stack_x)) return;
-    if (!idle(st_.entry_state)) st_.entry_state = EntryState::Plain;
-    end_exponent_display();
-    format_x();
+    arithmetic_key(kMultiply);
 }
 
 void MainWindow::divide_key() {
-    focus_enter_key();
-    key_sound();
-    if (st_.entry_state == EntryState::StorePending) {
-        st_.entry_state = EntryState::StoreDividePending;
-        return;
-    }
-    if (st_.entry_state == EntryState::DecimalsPending) {
-        st_.entry_state = EntryState::Plain;
-        show_error(ErrorCode::DivisionByZero);
-        return;
-    }
-    if (st_.stack_x == 0) {
-        show_error(ErrorCode::DivisionByZero);
-        return;
-    }
-    if (!complete_binary(st_.stack_y / st_.stack_x)) return;
-    end_exponent_display();
-    format_x();
+    arithmetic_key(kDivide);
 }
 
 void MainWindow::enter_key() {

@@ -122,6 +122,42 @@ TEST_F(MainWindowTest, EntryStateAfterArithmetic) {
     EXPECT_EQ(st().entry_state, EntryState::ScientificIdle);
 }
 
+// Where the four two-operand keys differ: the sound after "Mem", the state a
+// pending "Ric" is left in after the result, and the error after "dec".
+struct ArithmeticRow {
+    const char* name;
+    const char* key;
+    std::size_t sounds_after_store;
+    EntryState after_recall;
+    const char* after_decimals;
+};
+
+class ArithmeticKeyTest : public MainWindowTest,
+                          public ::testing::WithParamInterface<ArithmeticRow> {};
+
+TEST_P(ArithmeticKeyTest, DiffersOnlyAsDesigned) {
+    const ArithmeticRow& row = GetParam();
+    const std::string key = row.key;
+    st().sound_mode = SoundMode::OwnFiles;
+    press("Mem");
+    platform.sounds.clear();
+    press(key);
+    EXPECT_EQ(platform.sounds.size(), row.sounds_after_store);
+    press("Can 6 ENT 3 Ric " + key);
+    EXPECT_EQ(st().entry_state, row.after_recall);
+    press("Can dec " + key);
+    EXPECT_EQ(display(), row.after_decimals);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ArithmeticKeyTest,
+    ::testing::Values(ArithmeticRow{"Add", "+", 0, EntryState::RecallPending, "Errore"},
+                      ArithmeticRow{"Subtract", "-", 1, EntryState::Plain, "Errore"},
+                      ArithmeticRow{"Multiply", "X", 1, EntryState::Plain, "Errore"},
+                      ArithmeticRow{"Divide", "/", 1, EntryState::RecallPending,
+                                    "Divisione per zero"}),
+    RowName());
+
 TEST_F(MainWindowTest, ClearEndsExponentEntry) {
     press("5 esp 3 Can");
     EXPECT_EQ(st().exponent_entry, 0);
