@@ -55,6 +55,13 @@ std::optional<std::string> print(const CalcState& s, int index) {
     }
 }
 
+// A stack level by its own name, as the script has always read it.
+template <StackRegister R>
+std::optional<std::string> print_level(const CalcState& s, int index) {
+    if (index != -1) return std::nullopt;
+    return field_text(s.level(R));
+}
+
 struct FieldRow {
     std::string_view name;
     std::optional<std::string> (*print)(const CalcState&, int);
@@ -67,14 +74,14 @@ struct FieldRow {
     }
 
 constexpr std::array fields = {
-    VEXIO_FIELD(stack_x),
-    VEXIO_FIELD(stack_y),
-    VEXIO_FIELD(stack_z),
-    VEXIO_FIELD(stack_t),
-    VEXIO_FIELD(stack_r),
-    VEXIO_FIELD(stack_s),
-    VEXIO_FIELD(stack_u),
-    VEXIO_FIELD(stack_v),
+    FieldRow{"stack_x", &print_level<StackRegister::X>},
+    FieldRow{"stack_y", &print_level<StackRegister::Y>},
+    FieldRow{"stack_z", &print_level<StackRegister::Z>},
+    FieldRow{"stack_t", &print_level<StackRegister::T>},
+    FieldRow{"stack_r", &print_level<StackRegister::R>},
+    FieldRow{"stack_s", &print_level<StackRegister::S>},
+    FieldRow{"stack_u", &print_level<StackRegister::U>},
+    FieldRow{"stack_v", &print_level<StackRegister::V>},
     VEXIO_FIELD(last_x),
     VEXIO_FIELD(stack_spill),
     VEXIO_FIELD(entry_state),

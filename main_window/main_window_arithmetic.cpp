@@ -21,8 +21,8 @@ bool MainWindow::complete_binary(double result) {
         show_error(ErrorCode::Generic);
         return false;
     }
-    st_.last_x = st_.stack_x;
-    st_.stack_x = result;
+    st_.last_x = st_.stack_x();
+    st_.stack_x() = result;
     drop(st_);
     return true;
 }
@@ -76,11 +76,11 @@ void MainWindow::arithmetic_key(const ArithmeticKey& key) {
         return;
     }
     if (!key.sounds_first) key_sound();
-    if (key.divides && st_.stack_x == 0) {
+    if (key.divides && st_.stack_x() == 0) {
         show_error(ErrorCode::DivisionByZero);
         return;
     }
-    if (!complete_binary(key.compute(st_.stack_y, st_.stack_x))) return;
+    if (!complete_binary(key.compute(st_.stack_y(), st_.stack_x()))) return;
     if (key.ends_prefix && !idle(st_.entry_state)) st_.entry_state = EntryState::Plain;
     end_exponent_display();
     format_x();
@@ -156,7 +156,7 @@ void MainWindow::last_x_key() {
         calendar_last();
     } else {
         if (st_.lift_disabled == 0) lift(st_);
-        st_.stack_x = st_.last_x;
+        st_.stack_x() = st_.last_x;
         end_exponent_display();
         format_x();
         st_.lift_disabled = 0;
@@ -173,7 +173,7 @@ void MainWindow::clear_x_key() {
         calendar_clear();
         return;
     }
-    st_.stack_x = 0;
+    st_.stack_x() = 0;
     st_.entry_text.assign(1, '0');
     st_.new_entry = 1;
     st_.lift_disabled = 1;

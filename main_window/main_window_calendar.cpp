@@ -133,7 +133,7 @@ bool MainWindow::read_calendar_entry() {
             show_error(ErrorCode::Generic);
             return false;
         }
-        st_.stack_x = n.value;
+        st_.stack_x() = n.value;
         st_.day_count = n.value;
         return true;
     }
@@ -151,7 +151,7 @@ DateParse MainWindow::parse_entry_date(bool typing) {
     // A year too long never reaches X; a wrong day or month does, as typed.
     if (p.outcome != DateParse::BadYear) {
         set_date_parts(st_, 2, p.date);
-        st_.stack_x = date_value(p.date, usa);
+        st_.stack_x() = date_value(p.date, usa);
     }
     if (const auto code = p.error_code()) {
         st_.date_invalid = 1;
@@ -162,7 +162,7 @@ DateParse MainWindow::parse_entry_date(bool typing) {
 }
 
 void MainWindow::show_x_date(YearStyle style) {
-    const CalendarDate d = date_in_register(st_, 0, st_.stack_x);
+    const CalendarDate d = date_in_register(st_, 0, st_.stack_x());
     set_date_parts(st_, 0, d);
     set_text(*visualizzatore_, date_text(d, st_.usa_dates == 1, style));
 }
@@ -183,7 +183,7 @@ void MainWindow::calendar_enter() {
         if (r == DateParse::Ok) set_date_parts(st_, 0, date_parts(st_, 2));
     }
     st_.entry_text.clear();
-    st_.stack_y = st_.stack_x;
+    st_.stack_y() = st_.stack_x();
     copy_date_parts(st_, 0, 1);
     st_.calendar_return = 0;
     st_.new_entry = 1;
@@ -195,9 +195,9 @@ void MainWindow::calendar_swap() {
     swap_xy(st_);
     st_.lift_disabled = 0;
     st_.new_entry = 1;
-    if (is_whole(st_.stack_x)) {
-        if (is_whole(st_.stack_y)) clear_date_parts(st_, 0);
-        set_text(*visualizzatore_, format(st_.stack_x, kDays));
+    if (is_whole(st_.stack_x())) {
+        if (is_whole(st_.stack_y())) clear_date_parts(st_, 0);
+        set_text(*visualizzatore_, format(st_.stack_x(), kDays));
         return;
     }
     swap_date_parts(st_, 0, 1);
@@ -206,19 +206,19 @@ void MainWindow::calendar_swap() {
 
 void MainWindow::calendar_last() {
     ctl("nom_giorno").visible = false;
-    st_.stack_x = st_.last_x;
+    st_.stack_x() = st_.last_x;
     st_.new_entry = 1;
-    if (is_whole(st_.stack_x)) {
-        set_text(*visualizzatore_, format(st_.stack_x, kDaysOrBlank));
+    if (is_whole(st_.stack_x())) {
+        set_text(*visualizzatore_, format(st_.stack_x(), kDaysOrBlank));
         return;
     }
-    set_date_parts(st_, 0, split_date_value(st_.stack_x, st_.usa_dates == 1));
+    set_date_parts(st_, 0, split_date_value(st_.stack_x(), st_.usa_dates == 1));
     show_x_date(YearStyle::Padded);
 }
 
 void MainWindow::calendar_clear() {
     ctl("nom_giorno").visible = false;
-    st_.stack_x = 0;
+    st_.stack_x() = 0;
     clear_date_parts(st_, 0);
     st_.entry_text.clear();
     st_.lift_disabled = 1;
@@ -230,11 +230,11 @@ void MainWindow::calendar_backspace() {
     // The text being typed, or else X as it would have been typed.
     std::string text = st_.entry_text;
     if (text.empty()) {
-        if (is_whole(st_.stack_x)) {
-            text = number_to_text(st_.stack_x);
+        if (is_whole(st_.stack_x())) {
+            text = number_to_text(st_.stack_x());
             if (text.starts_with(' ')) text.erase(0, 1);
         } else {
-            text = date_text(date_in_register(st_, 0, st_.stack_x), st_.usa_dates == 1,
+            text = date_text(date_in_register(st_, 0, st_.stack_x()), st_.usa_dates == 1,
                              YearStyle::Padded);
         }
     }
@@ -251,18 +251,18 @@ void MainWindow::calendar_backspace() {
 void MainWindow::calendar_change_sign() {
     // A date has no sign, whether its day has one digit or two.
     if (holds_date(visualizzatore_->text)) return;
-    st_.stack_x = -st_.stack_x;
+    st_.stack_x() = -st_.stack_x();
     st_.lift_disabled = 1;
-    set_text(*visualizzatore_, format(std::floor(st_.stack_x), kDays));
+    set_text(*visualizzatore_, format(std::floor(st_.stack_x()), kDays));
 }
 
 void MainWindow::calendar_show_recalled() {
-    if (is_whole(st_.stack_x)) {
-        set_text(*visualizzatore_, format(st_.stack_x, kDaysOrBlank));
+    if (is_whole(st_.stack_x())) {
+        set_text(*visualizzatore_, format(st_.stack_x(), kDaysOrBlank));
         return;
     }
     copy_date_parts(st_, 0, 1);
-    set_date_parts(st_, 0, split_date_value(st_.stack_x, st_.usa_dates == 1));
+    set_date_parts(st_, 0, split_date_value(st_.stack_x(), st_.usa_dates == 1));
     show_x_date(YearStyle::Padded);
 }
 
@@ -273,7 +273,7 @@ void MainWindow::paste_date(const std::string& text) {
     const DateParse r = parse_entry_date(false);
     if (r == DateParse::NotADate) {
         // A "/" first: no date and no number.
-        st_.stack_x = text_to_number(text).value;
+        st_.stack_x() = text_to_number(text).value;
         st_.entry_text.clear();
         format_x();
         return;

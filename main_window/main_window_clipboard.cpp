@@ -20,7 +20,7 @@ void MainWindow::copy_key() {
     focus_enter_key();
     key_sound();
     s_.platform.clipboard_clear();
-    s_.platform.clipboard_set_text(number_to_text(st_.stack_x));
+    s_.platform.clipboard_set_text(number_to_text(st_.stack_x()));
 }
 
 void MainWindow::paste_key() {
@@ -41,7 +41,7 @@ void MainWindow::paste_key() {
         paste_date(*text);
         return;
     }
-    st_.stack_x = *v;
+    st_.stack_x() = *v;
     end_exponent_display();
     format_x();
 }

@@ -19,7 +19,7 @@ constexpr int kMainBound = 5;
 void MainWindow::format_x() {
     st_.entry_overflow = 0;
     set_text(*visualizzatore_,
-             display_format(st_.stack_x, st_.decimals, st_.sci_display == 1,
+             display_format(st_.stack_x(), st_.decimals, st_.sci_display == 1,
                             kMainScale - st_.decimals, kMainBound, s_.platform.number_format()));
 }
 

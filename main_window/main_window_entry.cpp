@@ -88,7 +88,7 @@ void MainWindow::number_entry(int index) {
         show_error(ErrorCode::Generic);
         return;
     }
-    st_.stack_x = entry_negative_ && *v != 0 ? -*v : *v;
+    st_.stack_x() = entry_negative_ && *v != 0 ? -*v : *v;
     st_.x_from_keyboard = 1;
     show_entry();
 }
@@ -101,7 +101,7 @@ double MainWindow::entry_value() const {
 void MainWindow::show_entry() {
     const std::size_t point = st_.entry_text.find('.');
     const std::string tail = point == std::string::npos ? "" : st_.entry_text.substr(point + 1);
-    const double x = st_.stack_x;
+    const double x = st_.stack_x();
     const auto scientific = [&] { return format(x, x > 0 ? kEntrySci : kEntrySciNonPositive); };
     if (st_.sci_display == 1) {
         set_text(*visualizzatore_, scientific());
@@ -131,7 +131,7 @@ bool MainWindow::apply_exponent() {
         show_error(ErrorCode::Generic);
         return false;
     }
-    st_.stack_x = x;
+    st_.stack_x() = x;
     st_.x_from_keyboard = 1;
     return true;
 }
@@ -162,7 +162,7 @@ void MainWindow::backspace_key() {
     if (!st_.entry_text.empty()) st_.entry_text.pop_back();
     // What is left reads as zero and is shown without a sign, so it keeps none.
     if (read_number(st_.entry_text).value_or(0) == 0) entry_negative_ = false;
-    st_.stack_x = entry_value();
+    st_.stack_x() = entry_value();
     st_.lift_disabled = 1;
     show_entry();
 }
@@ -183,9 +183,9 @@ void MainWindow::change_sign_key() {
         if (!apply_exponent()) return;
         show_exponent(2);
     } else {
-        st_.stack_x = -st_.stack_x;
+        st_.stack_x() = -st_.stack_x();
         // A zero being typed is shown without a sign, so it takes none.
-        if (st_.new_entry == 0) entry_negative_ = st_.stack_x < 0;
+        if (st_.new_entry == 0) entry_negative_ = st_.stack_x() < 0;
     }
     st_.lift_disabled = 1;
     format_x();
@@ -207,8 +207,8 @@ void MainWindow::start_exponent_entry() {
     ctl("esp").text = "nor";
     st_.exponent_used = 1;
     st_.new_entry = 0;
-    st_.entry_mantissa = st_.stack_x;
-    set_text("mantissa", format(st_.stack_x, kMantissa));
+    st_.entry_mantissa = st_.stack_x();
+    set_text("mantissa", format(st_.stack_x(), kMantissa));
     st_.entry_exponent = 0;
     set_text("esponente", "000");
     st_.entry_text.clear();
@@ -226,7 +226,7 @@ void MainWindow::end_exponent_entry() {
     st_.new_entry = 0;
     st_.entry_text.clear();
     // X is shown as if it had been typed, so that its decimals stay visible.
-    const double x = st_.stack_x;
+    const double x = st_.stack_x();
     const std::string plain = number_to_text(x);
     const std::size_t point = plain.find('.');
     std::string shown;

@@ -96,14 +96,14 @@ void MainWindow::run_function_key(const FnKey& key) {
     focus_enter_key();
     key_sound();
     calendar_prologue();
-    const FunctionResult r = key.compute(st_.stack_y, st_.stack_x);
+    const FunctionResult r = key.compute(st_.stack_y(), st_.stack_x());
     for (int i = 0; i < key.step_count; ++i) {
         switch (key.steps[static_cast<std::size_t>(i)]) {
             case CancelPrefix:
                 cancel_prefix();
                 break;
             case SaveLastX:
-                st_.last_x = st_.stack_x;
+                st_.last_x = st_.stack_x();
                 break;
             case Check:
             case Store:
@@ -112,7 +112,7 @@ void MainWindow::run_function_key(const FnKey& key) {
                     show_error(*r.error);
                     return;
                 }
-                if (key.steps[static_cast<std::size_t>(i)] == Store) st_.stack_x = r.value;
+                if (key.steps[static_cast<std::size_t>(i)] == Store) st_.stack_x() = r.value;
                 break;
         }
     }
@@ -132,13 +132,13 @@ void MainWindow::power_key() {
     focus_enter_key();
     key_sound();
     calendar_prologue();
-    st_.last_x = st_.stack_x;
-    const PowerResult r = power(st_.stack_y, st_.stack_x);
+    st_.last_x = st_.stack_x();
+    const PowerResult r = power(st_.stack_y(), st_.stack_x());
     if (r.fault != PowerFault::None) {
         power_fault("Numeri troppo grandi.", static_cast<int>(r.fault));
         return;
     }
-    st_.stack_x = r.value;
+    st_.stack_x() = r.value;
     drop(st_);
     cancel_prefix();
     end_exponent_display();
@@ -150,13 +150,13 @@ void MainWindow::exp_key() {
     key_sound();
     calendar_prologue();
     cancel_prefix();
-    st_.last_x = st_.stack_x;
-    const PowerResult r = exponential(st_.stack_x);
+    st_.last_x = st_.stack_x();
+    const PowerResult r = exponential(st_.stack_x());
     if (r.fault != PowerFault::None) {
         power_fault("Numero troppo grande.", static_cast<int>(r.fault));
         return;
     }
-    st_.stack_x = r.value;
+    st_.stack_x() = r.value;
     end_exponent_display();
     format_x();
     st_.lift_disabled = 0;

@@ -19,14 +19,14 @@ void MainWindow::first_bank_key(FunctionResult (*f)(double, double)) {
     focus_enter_key();
     key_sound();
     if (sequence_guard()) return;
-    const FunctionResult r = f(st_.stack_x, st_.angle_factor);
-    st_.last_x = st_.stack_x;
+    const FunctionResult r = f(st_.stack_x(), st_.angle_factor);
+    st_.last_x = st_.stack_x();
     if (!r.ok()) {
         busy_cursor = false;
         show_error(*r.error);
         return;
     }
-    st_.stack_x = r.value;
+    st_.stack_x() = r.value;
     end_exponent_display();
     format_x();
     st_.x_from_keyboard = 0;
@@ -69,12 +69,12 @@ void MainWindow::angle_unit_key() {
 void MainWindow::second_bank_key(int index) {
     focus_enter_key();
     key_sound();
-    const FunctionResult r = second_bank_value(index, st_.stack_x, st_.angle_factor);
+    const FunctionResult r = second_bank_value(index, st_.stack_x(), st_.angle_factor);
     if (!r.ok()) {
         show_error(*r.error);
         return;
     }
-    st_.stack_x = r.value;
+    st_.stack_x() = r.value;
     end_exponent_display();
     format_x();
     st_.x_from_keyboard = 0;

@@ -36,7 +36,7 @@ void MainWindow::complete_memory(int d) {
     if (pending == EntryState::RecallPending) {
         ctl("nom_giorno").visible = false;
         lift(st_);
-        st_.stack_x = reg;
+        st_.stack_x() = reg;
         st_.lift_disabled = 0;
         st_.new_entry = 1;
         if (st_.calendar_return == 1) {
@@ -50,23 +50,23 @@ void MainWindow::complete_memory(int d) {
         redraw_registers();
         return;
     }
-    if (pending == EntryState::StoreDividePending && st_.stack_x == 0) {
+    if (pending == EntryState::StoreDividePending && st_.stack_x() == 0) {
         show_error(ErrorCode::DivisionByZero);
         return;
     }
-    double value = st_.stack_x;
+    double value = st_.stack_x();
     switch (pending) {
         case EntryState::StoreAddPending:
-            value = reg + st_.stack_x;
+            value = reg + st_.stack_x();
             break;
         case EntryState::StoreSubtractPending:
-            value = reg - st_.stack_x;
+            value = reg - st_.stack_x();
             break;
         case EntryState::StoreMultiplyPending:
-            value = reg * st_.stack_x;
+            value = reg * st_.stack_x();
             break;
         case EntryState::StoreDividePending:
-            value = reg / st_.stack_x;
+            value = reg / st_.stack_x();
             break;
         default:
             break;

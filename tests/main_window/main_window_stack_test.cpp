@@ -13,8 +13,8 @@ struct StackRow {
 };
 
 std::vector<double> stack_of(const CalcState& s, std::size_t n) {
-    const std::vector<double> all{s.stack_x, s.stack_y, s.stack_z, s.stack_t,
-                                  s.stack_r, s.stack_s, s.stack_u, s.stack_v};
+    const std::vector<double> all{s.stack_x(), s.stack_y(), s.stack_z(), s.stack_t(),
+                                  s.stack_r(), s.stack_s(), s.stack_u(), s.stack_v()};
     return {all.begin(), all.begin() + static_cast<long>(n)};
 }
 
@@ -74,15 +74,15 @@ TEST_F(MainWindowTest, OverflowShowsTheGenericErrorAndKeepsLastX) {
     press("1 ENT 2 + 1 esp 3 0 0 ENT X");
     EXPECT_EQ(display(), "Errore");
     EXPECT_DOUBLE_EQ(st().last_x, 2);
-    EXPECT_TRUE(std::isfinite(st().stack_x));
+    EXPECT_TRUE(std::isfinite(st().stack_x()));
 }
 
 TEST_F(MainWindowTest, DropDuplicatesV) {
-    st().stack_u = 1;
-    st().stack_v = 9;
+    st().stack_u() = 1;
+    st().stack_v() = 9;
     press("+");
-    EXPECT_DOUBLE_EQ(st().stack_u, 9);
-    EXPECT_DOUBLE_EQ(st().stack_v, 9);
+    EXPECT_DOUBLE_EQ(st().stack_u(), 9);
+    EXPECT_DOUBLE_EQ(st().stack_v(), 9);
 }
 
 TEST_F(MainWindowTest, LiftKeepsVInTheSpill) {
