@@ -1,6 +1,9 @@
 #include "main_window/main_window.h"
 
+#include <array>
+
 #include "core/display_formatter.h"
+#include "core/field_table.h"
 #include "core/number_pattern.h"
 #include "core/text_number.h"
 #include "main_window/main_window_tips.h"
@@ -69,11 +72,15 @@ void MainWindow::bind_handlers() {
     bind_wiring_handlers();
 }
 
-std::optional<std::string> MainWindow::state_field(std::string_view field, int) const {
-    if (field == "display_restore") return std::to_string(display_restore);
-    if (field == "help_file") return help_file;
-    if (field == "entry_negative") return entry_negative_ ? "1" : "0";
-    return std::nullopt;
+std::optional<std::string> MainWindow::state_field(std::string_view field, int index) const {
+    // The window's own fields that vexio-script reads; the index is ignored.
+    using Field = FieldRow<MainWindow>;
+    static constexpr std::array fields{
+        Field{"display_restore", member_text<&MainWindow::display_restore>},
+        Field{"help_file", member_text<&MainWindow::help_file>},
+        Field{"entry_negative", member_text<&MainWindow::entry_negative_>},
+    };
+    return print_field(fields, *this, field, index);
 }
 
 void MainWindow::key_sound() {
