@@ -87,6 +87,12 @@ void MainWindow::key_sound() {
     play_key_sound(s_);
 }
 
+void MainWindow::begin_key() {
+    focus_enter_key();
+    calendar_prologue();
+    key_sound();
+}
+
 void MainWindow::focus_enter_key() {
     set_focus("entra");
 }

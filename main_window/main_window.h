@@ -83,6 +83,8 @@ class MainWindow : public Form {
     void divide_key();
     // Y op X into X with the drop; false (after the error routine) when beyond a double.
     bool complete_binary(double result);
+    // The end of a key that computed X: the display shows it and the next number lifts it.
+    void show_result();
     void enter_key();
     void swap_key();
     void roll_down_key();
@@ -189,6 +191,8 @@ class MainWindow : public Form {
     void sine_key();
     void angle_unit_key();
     void second_bank_key(int index);
+    // A trigonometric key's result into X, or its error.
+    void show_trig_result(const FunctionResult& r);
     // The angle factor and the unit key's caption from radians.
     void apply_angle_unit();
 
@@ -232,6 +236,8 @@ class MainWindow : public Form {
 
     void key_sound();
     void focus_enter_key();
+    // A key's usual first steps: the focus back to ENT, the calendar prologue, the key sound.
+    void begin_key();
     std::optional<double> read_number(std::string_view text) const;
     std::string format(double v, const NumberPattern& pattern) const;
 

@@ -7,13 +7,12 @@
 
 namespace vexio {
 
-namespace {
-
-bool idle(EntryState e) {
-    return e == EntryState::CalendarIdle || e == EntryState::ScientificIdle;
+void MainWindow::show_result() {
+    end_exponent_display();
+    format_x();
+    st_.lift_disabled = 0;
+    st_.new_entry = 1;
 }
-
-}  // namespace
 
 bool MainWindow::complete_binary(double result) {
     // A result beyond the range of a double never reaches a register.
@@ -81,7 +80,7 @@ void MainWindow::arithmetic_key(const ArithmeticKey& key) {
         return;
     }
     if (!complete_binary(key.compute(st_.stack_y(), st_.stack_x()))) return;
-    if (key.ends_prefix && !idle(st_.entry_state)) st_.entry_state = EntryState::Plain;
+    if (key.ends_prefix) cancel_prefix();
     end_exponent_display();
     format_x();
 }
@@ -120,31 +119,21 @@ void MainWindow::enter_key() {
 }
 
 void MainWindow::swap_key() {
-    focus_enter_key();
-    calendar_prologue();
-    key_sound();
+    begin_key();
     if (in_calendar_mode()) {
         calendar_swap();
         return;
     }
     swap_xy(st_);
-    end_exponent_display();
-    format_x();
-    st_.lift_disabled = 0;
-    st_.new_entry = 1;
+    show_result();
 }
 
 void MainWindow::roll_down_key() {
-    focus_enter_key();
-    calendar_prologue();
-    key_sound();
+    begin_key();
     roll_down(st_);
-    end_exponent_display();
-    format_x();
-    st_.lift_disabled = 0;
-    st_.new_entry = 1;
+    show_result();
     redraw_registers();
-    if (!idle(st_.entry_state)) st_.entry_state = EntryState::Plain;
+    cancel_prefix();
 }
 
 void MainWindow::last_x_key() {
@@ -157,18 +146,13 @@ void MainWindow::last_x_key() {
     } else {
         if (st_.lift_disabled == 0) lift(st_);
         st_.stack_x() = st_.last_x;
-        end_exponent_display();
-        format_x();
-        st_.lift_disabled = 0;
-        st_.new_entry = 1;
+        show_result();
     }
     redraw_registers();
 }
 
 void MainWindow::clear_x_key() {
-    focus_enter_key();
-    calendar_prologue();
-    key_sound();
+    begin_key();
     if (in_calendar_mode()) {
         calendar_clear();
         return;

@@ -57,9 +57,7 @@ void MainWindow::bind_calendar_handlers() {
 }
 
 void MainWindow::calendar_key() {
-    focus_enter_key();
-    calendar_prologue();
-    key_sound();
+    begin_key();
     // A number or date being typed ends with its layout: the next digit starts
     // a new one, and lifts what was typed so that nothing is lost.
     if (st_.new_entry == 0) {

@@ -35,9 +35,7 @@ void MainWindow::triangles_key() {
 }
 
 void MainWindow::notepad_key() {
-    focus_enter_key();
-    key_sound();
-    calendar_prologue();
+    begin_key();
     toggle_notepad(s_);
 }
 

@@ -141,9 +141,7 @@ void MainWindow::show_exponent(int min_digits) {
 }
 
 void MainWindow::backspace_key() {
-    focus_enter_key();
-    calendar_prologue();
-    key_sound();
+    begin_key();
     if (in_calendar_mode()) {
         calendar_backspace();
         return;
@@ -168,9 +166,7 @@ void MainWindow::backspace_key() {
 }
 
 void MainWindow::change_sign_key() {
-    focus_enter_key();
-    calendar_prologue();
-    key_sound();
+    begin_key();
     if (in_calendar_mode()) {
         calendar_change_sign();
         return;
@@ -192,9 +188,7 @@ void MainWindow::change_sign_key() {
 }
 
 void MainWindow::exponent_key() {
-    focus_enter_key();
-    calendar_prologue();
-    key_sound();
+    begin_key();
     if (st_.exponent_entry == 0) {
         start_exponent_entry();
     } else {

@@ -93,9 +93,7 @@ void MainWindow::cancel_prefix() {
 }
 
 void MainWindow::run_function_key(const FnKey& key) {
-    focus_enter_key();
-    key_sound();
-    calendar_prologue();
+    begin_key();
     const FunctionResult r = key.compute(st_.stack_y(), st_.stack_x());
     for (int i = 0; i < key.step_count; ++i) {
         switch (key.steps[static_cast<std::size_t>(i)]) {
@@ -116,10 +114,7 @@ void MainWindow::run_function_key(const FnKey& key) {
                 break;
         }
     }
-    end_exponent_display();
-    format_x();
-    st_.lift_disabled = 0;
-    st_.new_entry = 1;
+    show_result();
 }
 
 void MainWindow::power_fault(const char* first_line, int number) {
@@ -129,9 +124,7 @@ void MainWindow::power_fault(const char* first_line, int number) {
 }
 
 void MainWindow::power_key() {
-    focus_enter_key();
-    key_sound();
-    calendar_prologue();
+    begin_key();
     st_.last_x = st_.stack_x();
     const PowerResult r = power(st_.stack_y(), st_.stack_x());
     if (r.fault != PowerFault::None) {
@@ -146,9 +139,7 @@ void MainWindow::power_key() {
 }
 
 void MainWindow::exp_key() {
-    focus_enter_key();
-    key_sound();
-    calendar_prologue();
+    begin_key();
     cancel_prefix();
     st_.last_x = st_.stack_x();
     const PowerResult r = exponential(st_.stack_x());
@@ -157,10 +148,7 @@ void MainWindow::exp_key() {
         return;
     }
     st_.stack_x() = r.value;
-    end_exponent_display();
-    format_x();
-    st_.lift_disabled = 0;
-    st_.new_entry = 1;
+    show_result();
 }
 
 }  // namespace vexio

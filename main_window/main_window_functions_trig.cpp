@@ -21,17 +21,8 @@ void MainWindow::first_bank_key(FunctionResult (*f)(double, double)) {
     if (sequence_guard()) return;
     const FunctionResult r = f(st_.stack_x(), st_.angle_factor);
     st_.last_x = st_.stack_x();
-    if (!r.ok()) {
-        busy_cursor = false;
-        show_error(*r.error);
-        return;
-    }
-    st_.stack_x() = r.value;
-    end_exponent_display();
-    format_x();
-    st_.x_from_keyboard = 0;
-    st_.lift_disabled = 0;
-    st_.new_entry = 1;
+    if (!r.ok()) busy_cursor = false;
+    show_trig_result(r);
 }
 
 void MainWindow::sine_key() {
@@ -69,17 +60,17 @@ void MainWindow::angle_unit_key() {
 void MainWindow::second_bank_key(int index) {
     focus_enter_key();
     key_sound();
-    const FunctionResult r = second_bank_value(index, st_.stack_x(), st_.angle_factor);
+    show_trig_result(second_bank_value(index, st_.stack_x(), st_.angle_factor));
+}
+
+void MainWindow::show_trig_result(const FunctionResult& r) {
     if (!r.ok()) {
         show_error(*r.error);
         return;
     }
     st_.stack_x() = r.value;
-    end_exponent_display();
-    format_x();
     st_.x_from_keyboard = 0;
-    st_.lift_disabled = 0;
-    st_.new_entry = 1;
+    show_result();
 }
 
 }  // namespace vexio

@@ -103,23 +103,17 @@ void MainWindow::complete_decimals(int d) {
 }
 
 void MainWindow::memories_key() {
-    focus_enter_key();
-    key_sound();
-    calendar_prologue();
+    begin_key();
     toggle_memories_window(s_);
 }
 
 void MainWindow::registers_key() {
-    focus_enter_key();
-    key_sound();
-    calendar_prologue();
+    begin_key();
     toggle_registers_window(s_);
 }
 
 void MainWindow::notation_key() {
-    focus_enter_key();
-    key_sound();
-    calendar_prologue();
+    begin_key();
     st_.sci_display = st_.sci_display == 1 ? 0 : 1;
     // The caption names the notation the next press selects.
     ctl("eex").text = st_.sci_display == 1 ? "NOR" : "SCI";

@@ -89,9 +89,7 @@ void MainWindow::bind_wiring_handlers() {
 }
 
 void MainWindow::menu_prologue() {
-    focus_enter_key();
-    key_sound();
-    calendar_prologue();
+    begin_key();
 }
 
 void MainWindow::choose_colour(int scheme) {
