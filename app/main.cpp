@@ -10,6 +10,7 @@
 #include "platform/qt/program_data.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/zoom_setting.h"
 #include "program/program_windows.h"
 #include "program/startup.h"
 #include "session/session.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     vexio::Session session(platform);
     vexio::register_windows(session);
     if (!vexio::start_up(session)) return 1;
-    vexio::QtHost host(session.desktop, data);
+    vexio::QtHost host(session.desktop, data, vexio::saved_zoom(), vexio::save_zoom);
     if (session.desktop.finished()) return 0;
     // The icon is not part of the first frame: its pictures are read once the windows are up.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(window_icon()); });

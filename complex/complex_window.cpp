@@ -4,11 +4,12 @@
 #include <cmath>
 #include <memory>
 
-#include "complex/complex_captions.h"
 #include "complex/complex_layout.h"
+#include "complex/complex_texts.h"
 #include "complex/complex_tips.h"
 #include "complex/plain_numbers.h"
 #include "core/field_table.h"
+#include "session/menu_texts.h"
 #include "session/preferences.h"
 
 namespace vexio {
@@ -101,6 +102,7 @@ ComplexWindow::ComplexWindow(Session& s, ComplexCalcState& record)
     : Form("Form31"), s_(s), r_(record) {
     build_complex_controls(*this);
     tips = {complex_tips(), companion_menu_tips(), sound_menu_tips()};
+    text_tables = {companion_menu_texts(), sound_menu_texts(), complex_texts()};
     wire_handlers();
 }
 
@@ -113,7 +115,7 @@ void ComplexWindow::load() {
     r_.alternate_keys = false;
     r_.self_update = false;
     show_entry_form();
-    apply_complex_captions(*this, s_.state.language);
+    apply_tips_and_texts(*this, s_.state.language);
     set_focus(first_box());
 }
 
@@ -121,7 +123,7 @@ void ComplexWindow::activate() {
     apply_topmost();
     return_to_entry();
     show_sound_marks();
-    apply_complex_captions(*this, s_.state.language);
+    apply_tips_and_texts(*this, s_.state.language);
 }
 
 void ComplexWindow::unload() {

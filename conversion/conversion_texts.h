@@ -1,25 +1,16 @@
 #pragma once
 
 #include <span>
-#include <string_view>
+
+#include "forms/texts.h"
 
 namespace vexio {
 
-// Where a text of the conversion window goes.
-enum class TextTarget { Caption, Control, Menu, EnterNumber, TooLarge };
+// The title and the captions of the conversion window that follow the language.
+std::span<const Text> conversion_texts();
 
-// One text of the window in the three languages.
-struct ConversionText {
-    TextTarget target;
-    std::string_view name;  // control or menu item name
-    int index;              // control array index, -1 outside an array
-    std::string_view it, en, de;
-};
-
-// Every text that changes with the language, as set at each activation.
-std::span<const ConversionText> conversion_texts();
-
-// The text of a row in a language; nothing for an unknown language.
-const std::string_view* text_in(const ConversionText& t, std::string_view language);
+// The messages the window writes in its boxes.
+inline constexpr Wording kEnterNumberText{"immetti numero", "Zahl eingeben", "introduce number"};
+inline constexpr Wording kTooLargeText{"valore troppo elevato", "Wert zu groß", "value too large"};
 
 }  // namespace vexio

@@ -9,6 +9,7 @@
 #include "conversion/conversion_texts.h"
 #include "conversion/conversion_tips.h"
 #include "core/field_table.h"
+#include "session/menu_texts.h"
 #include "session/preferences.h"
 
 namespace vexio {
@@ -30,6 +31,7 @@ ConversionWindow::ConversionWindow(Session& s) : Form(window_name), s_(s) {
     back = rgb(0x808080);
     add_conversion_controls(*this);
     tips = {conversion_tips(), digit_key_tips(), companion_menu_tips(), sound_menu_tips()};
+    text_tables = {conversion_texts(), sound_menu_texts(), companion_menu_texts()};
 
     on("Option3").click = [this](int) { choose_category(); };
     on("Tipo").click = [this](int) { empty_unit_choices(); };
@@ -108,28 +110,11 @@ void ConversionWindow::close_window(bool by_key) {
 }
 
 void ConversionWindow::apply_language() {
-    const std::string& language = s_.state.language;
-    apply_tips(*this, language);
-    for (const ConversionText& t : conversion_texts()) {
-        const std::string_view* text = text_in(t, language);
-        if (!text) return;  // an unknown language leaves every text as it is
-        switch (t.target) {
-            case TextTarget::Caption:
-                caption = std::string(*text);
-                break;
-            case TextTarget::Control:
-                ctl(t.name, t.index).text = std::string(*text);
-                break;
-            case TextTarget::Menu:
-                menu(t.name).caption = std::string(*text);
-                break;
-            case TextTarget::EnterNumber:
-                st_.enter_number_text = std::string(*text);
-                break;
-            case TextTarget::TooLarge:
-                st_.too_large_text = std::string(*text);
-                break;
-        }
+    apply_tips_and_texts(*this, s_.state.language);
+    // An unknown language leaves the messages as they are, like the captions.
+    if (const auto language = language_named(s_.state.language)) {
+        st_.enter_number_text = kEnterNumberText.in(*language);
+        st_.too_large_text = kTooLargeText.in(*language);
     }
     fill_lists();
 }

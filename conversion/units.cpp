@@ -5,15 +5,20 @@
 #include "conversion/number_base.h"
 #include "conversion/temperature.h"
 #include "conversion/unit_tables.h"
+#include "core/language.h"
 
 namespace vexio {
 
 namespace {
 
-std::string_view name_in(const UnitNames& n, std::string_view language, UnitList list) {
-    if (language == "en") return n.en;
-    if (language == "de") {
-        return (list == UnitList::Source && !n.de_source.empty()) ? n.de_source : n.de;
+std::string_view name_in(const UnitNames& n, Language language, UnitList list) {
+    switch (language) {
+        case Language::English:
+            return n.en;
+        case Language::German:
+            return (list == UnitList::Source && !n.de_source.empty()) ? n.de_source : n.de;
+        case Language::Italian:
+            break;
     }
     return n.it;
 }
@@ -57,10 +62,12 @@ std::span<const UnitNames> unit_names(Category c) {
     return t ? t->units : std::span<const UnitNames>{};
 }
 
-std::vector<std::string> list_names(Category c, std::string_view language, UnitList list) {
+std::vector<std::string> list_names(Category c, std::string_view code, UnitList list) {
+    const Language language = language_of(code);
     const std::span<const UnitNames> units = unit_names(c);
     std::span<const int> order;
-    if (const FactorTable* t = factor_table(c); t && language != "it") order = t->english_order;
+    if (const FactorTable* t = factor_table(c); t && language != Language::Italian)
+        order = t->english_order;
     std::vector<std::string> out;
     out.reserve(units.size());
     for (std::size_t row = 0; row < units.size(); ++row) {

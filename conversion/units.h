@@ -57,7 +57,7 @@ const FactorTable* factor_table(Category c);
 std::span<const UnitNames> unit_names(Category c);
 
 // The names one list shows for a category in a language ("it", "de", "en"),
-// in list order; an unknown language gives the Italian names.
+// in list order; an unknown language reads as Italian.
 std::vector<std::string> list_names(Category c, std::string_view language, UnitList list);
 
 // The unit of the category with this name in any language and any spelling a

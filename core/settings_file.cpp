@@ -1,19 +1,10 @@
 #include "core/settings_file.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
-
 #include "core/file_store.h"
+#include "core/language.h"
 #include "core/record_image.h"
 
 namespace vexio {
-
-namespace {
-
-constexpr std::array<std::string_view, 3> kLanguages{"it", "de", "en"};
-
-}  // namespace
 
 void read_settings(const std::filesystem::path& file, CalcState& state) {
     FileRead read = read_whole_file(file);
@@ -29,7 +20,7 @@ void read_settings(const RecordImage& image, CalcState& state) {
     state.language = image.get_text(14).value_or("");
     // Only the three languages the program speaks are kept; anything else ("fr",
     // "IT", an empty record) would leave every text choice without an answer.
-    if (std::ranges::find(kLanguages, state.language) == kLanguages.end()) state.language = "it";
+    state.language = language_code(language_of(state.language));
     state.colour = image.get_int16(15).value_or(0);
     state.sound_mode = static_cast<SoundMode>(image.get_int16(16).value_or(0));
 }

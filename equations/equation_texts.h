@@ -1,13 +1,12 @@
 #pragma once
 
-#include <string_view>
+#include <span>
 
-#include "forms/form.h"
+#include "forms/texts.h"
 
 namespace vexio {
 
-// Sets the window's tips, and the title and the captions that follow the
-// language ("it", "de", "en"); any other code leaves those as they are.
-void apply_equation_texts(Form& f, std::string_view language);
+// The title and the captions of the equation window that follow the language.
+std::span<const Text> equation_texts();
 
 }  // namespace vexio

@@ -13,6 +13,7 @@
 #include "equations/equation_texts.h"
 #include "equations/equation_tips.h"
 #include "equations/root_forms.h"
+#include "session/menu_texts.h"
 #include "session/preferences.h"
 
 namespace vexio {
@@ -58,6 +59,7 @@ EquationWindow::EquationWindow(Session& s, EquationState& record)
     add_equation_controls(*this);
     add_equation_menus(*this);
     tips = {equation_tips(), companion_menu_tips(), sound_menu_tips()};
+    text_tables = {equation_texts(), sound_menu_texts(), companion_menu_texts()};
     wire_handlers();
 }
 
@@ -100,7 +102,7 @@ void EquationWindow::load() {
     left = equation_layout::left;
     top = equation_layout::top;
     r_.equation_compact = false;
-    apply_equation_texts(*this, s_.state.language);
+    apply_tips_and_texts(*this, s_.state.language);
     back_to_entry();
 }
 
@@ -108,7 +110,7 @@ void EquationWindow::activate() {
     follow_always_on_top(s_, *this, "sempre");
     back_to_entry();
     show_sound_marks(*this, s_.state.sound_mode);
-    apply_equation_texts(*this, s_.state.language);
+    apply_tips_and_texts(*this, s_.state.language);
 }
 
 void EquationWindow::unload() {

@@ -1,5 +1,6 @@
 #include "files/error_boxes.h"
 
+#include <array>
 #include <string>
 
 #include "files/file_texts.h"
@@ -13,16 +14,37 @@ namespace {
 constexpr Rgb kRed = rgb(0xFF0000);
 constexpr Rgb kWhite = rgb(0xFFFFFF);
 
-FileText line_of(FileErrorBox box) {
+using enum TextKind;
+
+constexpr std::array kMissingName{
+    Text{Caption,
+         "Label1",
+         -1,
+         {"Manca il nome del file!", "Es fehlt der Filename!", "File name missing!"}}};
+constexpr std::array kWrongName{
+    Text{Caption,
+         "Label1",
+         -1,
+         {"Nome di file errato o mancante!", "Der Filename ist falsch or es fehlt!",
+          "File's name wrong or missing!"}}};
+constexpr std::array kCannotOpen{
+    Text{Caption,
+         "Label1",
+         -1,
+         {"Impossibile aprire il File !", "Impossibile aprire il File !",
+          "Impossibile aprire il File !"}}};
+
+// The box's message line.
+std::span<const Text> message_of(FileErrorBox box) {
     switch (box) {
         case FileErrorBox::MissingName:
-            return FileText::MissingName;
+            return kMissingName;
         case FileErrorBox::WrongName:
-            return FileText::WrongName;
+            return kWrongName;
         case FileErrorBox::CannotOpen:
-            return FileText::CannotOpen;
+            return kCannotOpen;
     }
-    return FileText::CannotOpen;
+    return kCannotOpen;
 }
 
 }  // namespace
@@ -67,6 +89,7 @@ ErrorBoxWindow::ErrorBoxWindow(Session& s, FileErrorBox box)
     cancel_control = "Command1";
     default_control = "Command1";
     tips = {error_box_tips()};
+    text_tables = {message_of(box)};
     on("Command1").click = [this](int) {
         // Form10's key is silent.
         if (box_ != FileErrorBox::CannotOpen) play_key_sound(s_);
@@ -75,8 +98,9 @@ ErrorBoxWindow::ErrorBoxWindow(Session& s, FileErrorBox box)
 }
 
 void ErrorBoxWindow::load() {
-    ctl("Label1").text = file_text(line_of(box_), s_.state.language);
-    apply_tips(*this, s_.state.language);
+    const Language language = language_of(s_.state.language);
+    apply_texts(*this, language);
+    apply_tips(*this, language);
     set_focus("Command1");
     play_file_error_sound(s_);
     topmost = true;

@@ -100,7 +100,6 @@ void FileDialog::add_path_label(const char* label_name) {
 }
 
 void FileDialog::add_keys(const char* accept_key) {
-    accept_key_ = accept_key;
     for (const char* key : {accept_key, "annulla"}) {
         add({.name = key,
              .kind = ControlKind::Button,
@@ -117,12 +116,10 @@ void FileDialog::add_keys(const char* accept_key) {
     };
 }
 
-void FileDialog::set_captions(FileText title, FileText accept_caption) {
-    const std::string& lang = s_.state.language;
-    apply_tips(*this, lang);
-    caption = file_text(title, lang);
-    ctl(accept_key_).text = file_text(accept_caption, lang);
-    ctl("annulla").text = file_text(FileText::CancelKey, lang);
+void FileDialog::set_captions() {
+    const Language language = language_of(s_.state.language);
+    apply_tips(*this, language);
+    apply_texts(*this, language);
 }
 
 void FileDialog::close_dialog() {
@@ -168,7 +165,7 @@ void FileDialog::drive_changed() {
     if (drive.text == drive_) return;
     if (!show_directory(drive.text)) {
         drive.text = drive_;
-        s_.platform.message_box(file_text(FileText::InsertDiskette, s_.state.language),
+        s_.platform.message_box(std::string(kInsertDiskette.in(language_of(s_.state.language))),
                                 kMessageTitle);
     }
 }

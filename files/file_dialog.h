@@ -49,8 +49,8 @@ class FileDialog : public Form {
     void add_name_box();
     void add_path_label(const char* label_name);
     void add_keys(const char* accept_key);
-    // The title, the keys' captions and the tips in the user's language.
-    void set_captions(FileText title, FileText accept_caption);
+    // The tips and the text tables (title, keys) in the user's language.
+    void set_captions();
     // Closes the dialog (its modal continuation runs).
     void close_dialog();
 
@@ -62,7 +62,6 @@ class FileDialog : public Form {
     void directory_opened();
 
     BrowserNames names_;
-    std::string accept_key_;
     std::vector<std::string> drives_;
     std::string directory_;
     std::string drive_;

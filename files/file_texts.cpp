@@ -6,36 +6,34 @@ namespace vexio {
 
 namespace {
 
-struct Texts {
-    std::string it, en, de;
-};
+using enum TextKind;
 
-// One row per FileText, in its order.
-const std::array<Texts, static_cast<std::size_t>(FileText::Count)> kTexts{{
-    {"Salva un file", "Save", "Save"},
-    {"Carica un file", "Load", "Load"},
-    {"Carica", "Load", "Load"},
-    {"Salva un file", "Save", "Save"},
-    {"SALVA", "SAVE", "SAVE"},
-    {"CARICA", "LOAD", "LOAD"},
-    {"ANNULLA", "CANCEL", "CANCEL"},
-    {"Il file esiste.\nVuoi sovrascriverlo?", "The file exists.\n Will yoy overwrite it?",
-     "Der file existiert.\nWill du überschreiben ihn?"},
-    {"Inserire dischetto nel floppy", "Put a diskette into floppy", "Put a diskette into floppy"},
-    {"Manca il nome del file!", "File name missing!", "Es fehlt der Filename!"},
-    {"Nome di file errato o mancante!", "File's name wrong or missing!",
-     "Der Filename ist falsch or es fehlt!"},
-    {"Impossibile aprire il File !", "Impossibile aprire il File !",
-     "Impossibile aprire il File !"},
-}};
+constexpr std::array kKeys = std::to_array<Text>({
+    {Caption, "salva", -1, {"SALVA", "SAVE", "SAVE"}},
+    {Caption, "carica", -1, {"CARICA", "LOAD", "LOAD"}},
+    {Caption, "annulla", -1, {"ANNULLA", "CANCEL", "CANCEL"}},
+});
+
+constexpr std::array kSaveTitle{Text{Title, "", -1, {"Salva un file", "Save", "Save"}}};
+constexpr std::array kSnapshotLoadTitle{Text{Title, "", -1, {"Carica un file", "Load", "Load"}}};
+constexpr std::array kNoteOpenTitle{Text{Title, "", -1, {"Carica", "Load", "Load"}}};
 
 }  // namespace
 
-const std::string& file_text(FileText text, const std::string& language) {
-    const Texts& t = kTexts[static_cast<std::size_t>(text)];
-    if (language == "en") return t.en;
-    if (language == "de") return t.de;
-    return t.it;
+std::span<const Text> file_dialog_keys() {
+    return kKeys;
+}
+
+std::span<const Text> save_dialog_title() {
+    return kSaveTitle;
+}
+
+std::span<const Text> snapshot_load_title() {
+    return kSnapshotLoadTitle;
+}
+
+std::span<const Text> note_open_title() {
+    return kNoteOpenTitle;
 }
 
 }  // namespace vexio

@@ -1,28 +1,27 @@
 #pragma once
 
-#include <string>
+#include <span>
+
+#include "forms/texts.h"
 
 namespace vexio {
 
-// Every text the file dialogs, the error boxes and their questions show.
-enum class FileText {
-    SaveTitle,      // the snapshot save dialog Form6
-    LoadTitle,      // the snapshot load dialog Form5
-    NoteOpenTitle,  // the notepad's open dialog Form7
-    NoteSaveTitle,  // the notepad's save dialog Form8
-    SaveKey,
-    LoadKey,
-    CancelKey,
-    Overwrite,  // two lines
-    InsertDiskette,
-    MissingName,  // Form4
-    WrongName,    // Form9
-    CannotOpen,   // Form10
-    Count,
-};
+// The texts the file dialogs, the error boxes and their questions show.
 
-// The text in the language ("it", "en" or "de"; any other shows the Italian).
-const std::string& file_text(FileText text, const std::string& language);
+// The keys of every file dialog: salva or carica, and annulla.
+std::span<const Text> file_dialog_keys();
+
+// The titles of the file dialogs.
+std::span<const Text> save_dialog_title();    // the snapshot's Form6 and the notepad's Form8
+std::span<const Text> snapshot_load_title();  // Form5
+std::span<const Text> note_open_title();      // Form7
+
+// Questions and messages in boxes of the platform's.
+inline constexpr Wording kOverwriteQuestion{"Il file esiste.\nVuoi sovrascriverlo?",
+                                            "Der file existiert.\nWill du überschreiben ihn?",
+                                            "The file exists.\n Will yoy overwrite it?"};
+inline constexpr Wording kInsertDiskette{
+    "Inserire dischetto nel floppy", "Put a diskette into floppy", "Put a diskette into floppy"};
 
 // The title of the program's message boxes.
 inline constexpr const char* kMessageTitle = "Vexio";

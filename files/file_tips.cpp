@@ -6,12 +6,12 @@ namespace vexio {
 
 namespace {
 
-constexpr TipText kDrive{"Unità", "Laufwerk", "Drive"};
-constexpr TipText kFolders{"Cartelle", "Ordner", "Folders"};
-constexpr TipText kStateFiles{"File di stato (.95d)", "Zustandsdateien (.95d)",
+constexpr Wording kDrive{"Unità", "Laufwerk", "Drive"};
+constexpr Wording kFolders{"Cartelle", "Ordner", "Folders"};
+constexpr Wording kStateFiles{"File di stato (.95d)", "Zustandsdateien (.95d)",
                               "State files (.95d)"};
-constexpr TipText kTextFiles{"File di testo (.txt)", "Textdateien (.txt)", "Text files (.txt)"};
-constexpr TipText kFileName{"Nome del file", "Dateiname", "File name"};
+constexpr Wording kTextFiles{"File di testo (.txt)", "Textdateien (.txt)", "Text files (.txt)"};
+constexpr Wording kFileName{"Nome del file", "Dateiname", "File name"};
 
 constexpr std::array kNotepad = std::to_array<Tip>({
     {"Note", -1, {"Note", "Notizen", "Notes"}},

@@ -24,10 +24,11 @@ NoteOpenDialog::NoteOpenDialog(Session& s)
     add_path_label("Label1");
     add_keys("carica");
     tips = {note_open_tips()};
+    text_tables = {note_open_title(), file_dialog_keys()};
 }
 
 void NoteOpenDialog::load() {
-    set_captions(FileText::NoteOpenTitle, FileText::LoadKey);
+    set_captions();
     start_browsing();
     set_focus("File1");
 }
@@ -64,10 +65,11 @@ NoteSaveDialog::NoteSaveDialog(Session& s)
     add_keys("salva");
     default_control = "salva";
     tips = {note_save_tips()};
+    text_tables = {save_dialog_title(), file_dialog_keys()};
 }
 
 void NoteSaveDialog::load() {
-    set_captions(FileText::NoteSaveTitle, FileText::SaveKey);
+    set_captions();
     start_browsing();
     set_focus("Text1");
 }

@@ -43,7 +43,7 @@ NotepadWindow::NotepadWindow(Session& s) : Form("Form3"), s_(s) {
                    item("taglia", "&Taglia"), item("incolla", "&Incolla")}});
     // The captions are the same in every language; the tips follow it.
     tips = {notepad_tips()};
-    apply_tips(*this, s_.state.language);
+    apply_tips(*this, language_of(s_.state.language));
     on_menu("apri", [this] { show_above_main(s_, s_.desktop.form("Form7")); });
     on_menu("salva", [this] { show_above_main(s_, s_.desktop.form("Form8")); });
     on_menu("copia", [this] { copy_selection(); });

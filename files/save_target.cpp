@@ -28,7 +28,8 @@ std::optional<fs::path> confirm_save_target(Session& s, std::string_view typed,
         return std::nullopt;
     }
     if (exists &&
-        !s.platform.ask_yes_no(file_text(FileText::Overwrite, s.state.language), kMessageTitle))
+        !s.platform.ask_yes_no(std::string(kOverwriteQuestion.in(language_of(s.state.language))),
+                               kMessageTitle))
         return std::nullopt;
     return file;
 }

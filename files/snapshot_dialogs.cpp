@@ -23,10 +23,11 @@ SnapshotSaveDialog::SnapshotSaveDialog(Session& s)
     add_keys("salva");
     default_control = "salva";
     tips = {snapshot_save_tips()};
+    text_tables = {save_dialog_title(), file_dialog_keys()};
 }
 
 void SnapshotSaveDialog::load() {
-    set_captions(FileText::SaveTitle, FileText::SaveKey);
+    set_captions();
     start_browsing();
     set_focus("Text1");
 }
@@ -56,10 +57,11 @@ SnapshotLoadDialog::SnapshotLoadDialog(Session& s)
     add_path_label("label1");
     add_keys("carica");
     tips = {snapshot_load_tips()};
+    text_tables = {snapshot_load_title(), file_dialog_keys()};
 }
 
 void SnapshotLoadDialog::load() {
-    set_captions(FileText::LoadTitle, FileText::LoadKey);
+    set_captions();
     start_browsing();
     set_focus("File");
 }

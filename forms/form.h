@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/control.h"
+#include "forms/texts.h"
 #include "forms/tips.h"
 
 namespace vexio {
@@ -81,6 +82,8 @@ class Form {
     bool busy_cursor = false;
     // The window's tip tables, applied in order by apply_tips() (forms/tips.h).
     std::vector<std::span<const Tip>> tips;
+    // The window's caption tables, applied in order by apply_texts() (forms/texts.h).
+    std::vector<std::span<const Text>> text_tables;
 
     // Controls and menus.
     Control& add(Control c);

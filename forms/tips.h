@@ -3,14 +3,11 @@
 #include <span>
 #include <string_view>
 
+#include "core/language.h"
+
 namespace vexio {
 
 class Form;
-
-// A tip in the three languages.
-struct TipText {
-    std::string_view it, de, en;
-};
 
 // The index of a tip row that names a menu item rather than a control.
 inline constexpr int menu_item = -2;
@@ -19,21 +16,18 @@ inline constexpr int menu_item = -2;
 struct Tip {
     std::string_view name;  // the control or menu item
     int index;              // the control's array index, -1 for a lone control, or menu_item
-    TipText text;
+    Wording text;
 };
-
-// The tip for a language; Italian for anything but "de" and "en".
-std::string_view tip_in(const TipText& text, std::string_view language);
 
 // Writes the rows' tips in the language onto the window's controls and menu
 // items; rows the window lacks are skipped.
-void apply_tips(Form& form, std::span<const Tip> rows, std::string_view language);
+void apply_tips(Form& form, std::span<const Tip> rows, Language language);
 
 // The digit keys 0 to 9 and the decimal point, Command1(0) to Command1(10), as
 // the main and the conversion windows both name them.
 std::span<const Tip> digit_key_tips();
 
 // The same for every table the window lists in its `tips`, in order.
-void apply_tips(Form& form, std::string_view language);
+void apply_tips(Form& form, Language language);
 
 }  // namespace vexio

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/language.h"
+
 namespace vexio {
 
 namespace {
@@ -12,18 +14,15 @@ namespace {
 // The day number of 1 January 1970, where the standard library's day count starts.
 constexpr double kUnixEpoch = 719528;
 
-struct DayNames {
-    std::string_view it, en, de;
-};
 // Indexed by weekday_of: 0 Friday ... 6 Thursday.
-constexpr std::array<DayNames, 7> kDayNames{{
-    {"Ven", "Fri", "Fre"},
-    {"Sab", "Sat", "Sam"},
-    {"Dom", "Sun", "Son"},
+constexpr std::array<Wording, 7> kDayNames{{
+    {"Ven", "Fre", "Fri"},
+    {"Sab", "Sam", "Sat"},
+    {"Dom", "Son", "Sun"},
     {"Lun", "Mon", "Mon"},
-    {"Mar", "Tue", "Die"},
-    {"Mer", "Wed", "Mit"},
-    {"Gio", "Thu", "Don"},
+    {"Mar", "Die", "Tue"},
+    {"Mer", "Mit", "Wed"},
+    {"Gio", "Don", "Thu"},
 }};
 
 bool leap_year(double year) {
@@ -90,17 +89,15 @@ int weekday_of(double n) {
 
 std::string_view short_day_name(int weekday, std::string_view language) {
     if (weekday < 0 || weekday > 6) return {};
-    const DayNames& names = kDayNames[static_cast<std::size_t>(weekday)];
-    if (language == "it") return names.it;
-    if (language == "en") return names.en;
-    if (language == "de") return names.de;
-    return {};
+    const auto known = language_named(language);
+    if (!known) return {};
+    return kDayNames[static_cast<std::size_t>(weekday)].in(*known);
 }
 
 std::optional<std::string_view> translate_day_name(std::string_view name,
                                                    std::string_view language) {
     for (int w = 0; w < 7; ++w) {
-        const DayNames& names = kDayNames[static_cast<std::size_t>(w)];
+        const Wording& names = kDayNames[static_cast<std::size_t>(w)];
         if (name == names.it || name == names.en || name == names.de) {
             return short_day_name(w, language);
         }

@@ -91,8 +91,9 @@ KeyboardWindow::KeyboardWindow(Session& s) : Form(kName), s_(s) {
 }
 
 void KeyboardWindow::load() {
-    apply_tips(*this, s_.state.language);
-    const bool italian = s_.state.language == "it";
+    const Language language = language_of(s_.state.language);
+    apply_tips(*this, language);
+    const bool italian = language == Language::Italian;
     ctl("Text1").visible = italian;
     ctl("Text2").visible = !italian;
 }

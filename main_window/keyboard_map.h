@@ -14,7 +14,7 @@ enum class KeyCondition {
     CalendarIdle,      // entry_state 10
     FunctionStates,    // entry_state 0 to 6
     ScientificIdle,    // entry_state 11
-    NotItalian,        // language other than "it"
+    NotItalian,        // a language other than Italian
     KeyboardCardOpen,  // the keyboard commands window is open
 };
 

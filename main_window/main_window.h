@@ -221,7 +221,7 @@ class MainWindow : public Form {
     void on_top_item();
     void save_on_exit_item();
     void choose_date_format(bool usa);
-    void choose_language(const char* code);
+    void choose_language(Language language);
     void help_item();
     void conversion_key();
     void complex_key();

@@ -20,21 +20,7 @@ constexpr int kSecondBankKeys = 20;
 constexpr int kDateKeyWidth = 1000;
 constexpr int kSineKeyWidth = 495;
 
-struct DateKeyCaption {
-    std::string_view language, caption;
-};
-constexpr std::array kDateKeyCaptions{
-    DateKeyCaption{"it", "D/gg"},
-    DateKeyCaption{"de", "D/tages"},
-    DateKeyCaption{"en", "D/days"},
-};
-
-std::string_view date_key_caption(std::string_view language) {
-    for (const DateKeyCaption& c : kDateKeyCaptions) {
-        if (c.language == language) return c.caption;
-    }
-    return kDateKeyCaptions.front().caption;
-}
+constexpr Wording kDateKeyCaption{"D/gg", "D/tages", "D/days"};
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 // The timer wakes at the next midnight, and at least this often so that a
@@ -90,7 +76,7 @@ void MainWindow::calendar_mode_on() {
     ctl("nom_giorno").visible = false;
     set_text("nom_giorno", "");
     Control& date_key = ctl("numero_periodi");
-    date_key.text = std::string(date_key_caption(st_.language));
+    date_key.text = std::string(kDateKeyCaption.in(language_of(st_.language)));
     date_key.width = kDateKeyWidth;
     ctl("punti").visible = true;
     ctl("calend").visible = true;

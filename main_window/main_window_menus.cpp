@@ -49,17 +49,6 @@ constexpr std::array kSoundItems{
     SoundItem{"suo2", SoundMode::None},
 };
 
-struct LanguageItem {
-    std::string_view item;
-    const char* code;
-};
-
-constexpr std::array kLanguageItems{
-    LanguageItem{"ita", "it"},
-    LanguageItem{"deu", "de"},
-    LanguageItem{"eng", "en"},
-};
-
 }  // namespace
 
 void MainWindow::bind_wiring_handlers() {
@@ -73,8 +62,8 @@ void MainWindow::bind_wiring_handlers() {
     on_menu("uscita", [this] { save_on_exit_item(); });
     on_menu("eur", [this] { choose_date_format(false); });
     on_menu("usa", [this] { choose_date_format(true); });
-    for (const LanguageItem& l : kLanguageItems)
-        on_menu(l.item, [this, code = l.code] { choose_language(code); });
+    for (const LanguageItem& l : language_items())
+        on_menu(l.item, [this, language = l.language] { choose_language(language); });
     on_menu("gui", [this] { help_item(); });
     on_menu("tasti", [this] { toggle_keyboard_window(s_); });
     on_menu("info", [this] { open_about_window(s_); });
@@ -141,9 +130,9 @@ void MainWindow::choose_date_format(bool usa) {
     redraw_registers();
 }
 
-void MainWindow::choose_language(const char* code) {
+void MainWindow::choose_language(Language language) {
     key_sound();
-    switch_language(s_, code);
+    switch_language(s_, std::string(language_code(language)));
     follow_language_help();
 }
 

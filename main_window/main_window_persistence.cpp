@@ -26,7 +26,7 @@ void MainWindow::apply_language() {
 }
 
 void MainWindow::follow_language_help() {
-    help_file = st_.language == "it" || st_.language.empty() ? "vexio.hlp" : "vex_en.hlp";
+    help_file = help_file_for(st_.language);
 }
 
 void MainWindow::apply_colour() {

@@ -5,29 +5,21 @@
 #include <string_view>
 
 #include "core/calc_state.h"
+#include "core/language.h"
 #include "forms/form.h"
 #include "session/session.h"
 
 namespace vexio {
 
-// Where a text of the main window goes: a key's caption or a menu item's caption.
-enum class TextTarget { Key, Menu };
-
-// One text of the main window in the three languages.
-struct MainWindowText {
-    TextTarget target;
-    std::string_view name;
-    int index;  // array index of the key, -1 outside an array
-    std::string_view it;
-    std::string_view de;
-    std::string_view en;
-};
-
 // Every text of form1 that changes with the language.
-std::span<const MainWindowText> main_window_texts();
+std::span<const Text> main_window_texts();
 
-// The text of a row for a language; Italian for anything but "de" and "en".
-std::string_view text_for(const MainWindowText& row, std::string_view language);
+// A "&Lingua" item and the language it chooses.
+struct LanguageItem {
+    std::string_view item;
+    Language language;
+};
+std::span<const LanguageItem> language_items();
 
 // Sets form1's captions for state.language: the texts of the table, the check
 // marks of the language items, the date-format marks, indicator and

@@ -256,8 +256,9 @@ std::span<const Tip> main_window_tips() {
 }
 
 void apply_main_window_tips(Form& form1, const CalcState& state) {
-    apply_tips(form1, state.language);
-    if (state.calendar_mode == 1) apply_tips(form1, kCalendarTips, state.language);
+    const Language language = language_of(state.language);
+    apply_tips(form1, language);
+    if (state.calendar_mode == 1) apply_tips(form1, kCalendarTips, language);
 }
 
 }  // namespace vexio

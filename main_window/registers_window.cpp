@@ -94,7 +94,7 @@ RegistersWindow::RegistersWindow(Session& s) : Form("Form2"), s_(s) {
         draw_registers();
     };
     tips = {kTips};
-    apply_tips(*this, s_.state.language);
+    apply_tips(*this, language_of(s_.state.language));
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         labels_[i] = {&ctl(kRows[i].caption_label), &ctl(kRows[i].value_label)};
     }

@@ -42,7 +42,7 @@ bool read_exit_snapshot(Session& s) {
 
 // Start-up from the window title on; any failure is reported by the caller.
 void start_main_window(Session& s) {
-    s.state.language = "it";
+    s.state.language = language_code(Language::Italian);
     read_settings(data_file(s, kSettingsFileName), s.state);
     s.platform.use_language(s.state.language);
     const bool snapshot_read = s.state.save_on_exit == 0 || read_exit_snapshot(s);

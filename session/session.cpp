@@ -40,15 +40,12 @@ bool save_preference(Session& s, SettingsRecord record) {
     return write_setting(windows_directory(s) + "/" + kSettingsFileName, record, s.state);
 }
 
-std::string help_file_for(const std::string& language) {
-    if (language == "it") return "vexio.hlp";
-    if (language == "de" || language == "en") return "vex_en.hlp";
-    return {};
+std::string help_file_for(std::string_view language) {
+    return language_of(language) == Language::Italian ? "vexio.hlp" : "vex_en.hlp";
 }
 
 void show_help(Session& s) {
-    const std::string file = help_file_for(s.state.language);
-    if (!file.empty()) s.platform.open_help(file);
+    s.platform.open_help(help_file_for(s.state.language));
 }
 
 }  // namespace vexio

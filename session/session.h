@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/calc_state.h"
+#include "core/language.h"
 #include "core/settings_file.h"
 #include "core/stack.h"
 #include "forms/desktop.h"
@@ -42,7 +44,8 @@ void show_help(Session& s);
 // false when the file could not be written (it is then left as it was).
 bool save_preference(Session& s, SettingsRecord record);
 
-// The help file name of the language ("vexio.hlp" or "vex_en.hlp").
-std::string help_file_for(const std::string& language);
+// The help file name of a settings language code: "vexio.hlp" for Italian, "vex_en.hlp"
+// for German and English.
+std::string help_file_for(std::string_view language);
 
 }  // namespace vexio

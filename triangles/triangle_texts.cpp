@@ -4,59 +4,38 @@ namespace vexio {
 
 namespace {
 
-constexpr TriangleTexts italian{
-    .caption = "Soluzione triangoli",
-    .options_title = "Scegliere la combinazione di dati conosciuti",
-    .inputs_title = "Introdurre i dati conosciuti",
-    .unit_label = "Angoli in",
-    .paste_label = "Incolla su",
-    .copy_label = "Copia da",
-    .error_word = "Errato",
-    .compute = "calcola",
-    .close = "c&hiudi",
-    .results = {"Lato a", "Lato b", "Lato c", "Angolo x", "Angolo y", "Angolo z", "Altezza h",
-                "Area"},
-    .degrees = "GRADI",
-    .radians = "RADIANTI",
-};
+using enum TextKind;
 
-constexpr TriangleTexts english{
-    .caption = "Triangle computing",
-    .options_title = "Choose the combination of known data",
-    .inputs_title = "Key in the known data",
-    .unit_label = "Angle in",
-    .paste_label = "Paste on",
-    .copy_label = "Copy from",
-    .error_word = "Error",
-    .compute = "&compute",
-    .close = "&exit",
-    .results = {"Side a", "Side b", "Side c", "Angle x", "Angle y", "Angle z", "Height h", "Area"},
-    .degrees = "DEGREES",
-    .radians = "RADIANS",
-};
-
-constexpr TriangleTexts german{
-    .caption = "Dreieck berechnung",
-    .options_title = "Die Kombination von bekannten Größen wählen",
-    .inputs_title = "Bekannte Größen eingeben",
-    .unit_label = "Winkel in",
-    .paste_label = "Paste on",
-    .copy_label = "Copy from",
-    .error_word = "Falsch",
-    .compute = "&Rechnen",
-    .close = "&Exit",
-    .results = {"Site a", "Site b", "Site c", "Winkel x", "Winkel y", "Winkel z", "Höhe h",
-                "Fläche"},
-    .degrees = "GRAD",
-    .radians = "RADIANT",
-};
+constexpr std::array kTexts = std::to_array<Text>({
+    {Title, "", -1, {"Soluzione triangoli", "Dreieck berechnung", "Triangle computing"}},
+    {Caption,
+     "titolo_opzioni",
+     -1,
+     {"Scegliere la combinazione di dati conosciuti", "Die Kombination von bekannten Größen wählen",
+      "Choose the combination of known data"}},
+    {Caption,
+     "titolo_dati",
+     -1,
+     {"Introdurre i dati conosciuti", "Bekannte Größen eingeben", "Key in the known data"}},
+    {Caption, "unita_label", -1, {"Angoli in", "Winkel in", "Angle in"}},
+    {Caption, "incolla_label", -1, {"Incolla su", "Paste on", "Paste on"}},
+    {Caption, "copia_label", -1, {"Copia da", "Copy from", "Copy from"}},
+    {Caption, "calcola", -1, {"calcola", "&Rechnen", "&compute"}},
+    {Caption, "chiudi", -1, {"c&hiudi", "&Exit", "&exit"}},
+    {Caption, "nome_risultato", 0, kTriangleResults[0]},
+    {Caption, "nome_risultato", 1, kTriangleResults[1]},
+    {Caption, "nome_risultato", 2, kTriangleResults[2]},
+    {Caption, "nome_risultato", 3, kTriangleResults[3]},
+    {Caption, "nome_risultato", 4, kTriangleResults[4]},
+    {Caption, "nome_risultato", 5, kTriangleResults[5]},
+    {Caption, "nome_risultato", 6, kTriangleResults[6]},
+    {Caption, "nome_risultato", 7, kTriangleResults[7]},
+});
 
 }  // namespace
 
-const TriangleTexts& triangle_texts(std::string_view language) {
-    if (language == "en") return english;
-    if (language == "de") return german;
-    return italian;
+std::span<const Text> triangle_texts() {
+    return kTexts;
 }
 
 }  // namespace vexio

@@ -1,28 +1,32 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+#include <span>
+
+#include "forms/texts.h"
 
 namespace vexio {
 
-// The texts of the triangle window in one language.
-struct TriangleTexts {
-    std::string_view caption;
-    std::string_view options_title;
-    std::string_view inputs_title;
-    std::string_view unit_label;
-    std::string_view paste_label;
-    std::string_view copy_label;
-    std::string_view error_word;
-    std::string_view compute;
-    std::string_view close;
-    // The names of the results in their copy order: a, b, c, x, y, z, h, area.
-    std::array<std::string_view, 8> results;
-    std::string_view degrees;
-    std::string_view radians;
-};
+// The title and the fixed captions of the triangle window in the three languages.
+std::span<const Text> triangle_texts();
 
-// The texts for a language code ("it", "de", "en"); anything else gives Italian.
-const TriangleTexts& triangle_texts(std::string_view language);
+// The names of the results in their copy order: a, b, c, x, y, z, h, area.
+inline constexpr std::array<Wording, 8> kTriangleResults{{
+    {"Lato a", "Site a", "Side a"},
+    {"Lato b", "Site b", "Side b"},
+    {"Lato c", "Site c", "Side c"},
+    {"Angolo x", "Winkel x", "Angle x"},
+    {"Angolo y", "Winkel y", "Angle y"},
+    {"Angolo z", "Winkel z", "Angle z"},
+    {"Altezza h", "Höhe h", "Height h"},
+    {"Area", "Fläche", "Area"},
+}};
+
+// The angle unit as the unit box shows it.
+inline constexpr Wording kDegreesText{"GRADI", "GRAD", "DEGREES"};
+inline constexpr Wording kRadiansText{"RADIANTI", "RADIANT", "RADIANS"};
+
+// The word written into an input box left empty.
+inline constexpr Wording kErrorWord{"Errato", "Falsch", "Error"};
 
 }  // namespace vexio

@@ -54,6 +54,7 @@ TriangleWindow::TriangleWindow(Session& s) : Form(std::string(form_name)), s_(s)
     add_triangle_controls(*this);
     add_triangle_menus(*this);
     tips = {triangle_tips(), companion_menu_tips(), sound_menu_tips()};
+    text_tables = {triangle_texts()};
     cancel_control = "chiudi";
     wire_handlers();
 }
@@ -127,25 +128,17 @@ void TriangleWindow::unload() {
 }
 
 void TriangleWindow::apply_texts() {
-    const TriangleTexts& t = triangle_texts(s_.state.language);
-    apply_tips(*this, s_.state.language);
-    caption = std::string(t.caption);
-    ctl("titolo_opzioni").text = t.options_title;
-    ctl("titolo_dati").text = t.inputs_title;
-    ctl("unita_label").text = t.unit_label;
-    ctl("incolla_label").text = t.paste_label;
-    ctl("copia_label").text = t.copy_label;
-    ctl("calcola").text = t.compute;
-    ctl("chiudi").text = t.close;
+    const Language language = language_of(s_.state.language);
+    apply_tips(*this, language);
+    vexio::apply_texts(*this, language);
     ctl("gradi").text = rec_.radians ? "°" : "rad";
-    ctl("unita").text = rec_.radians ? t.radians : t.degrees;
-    for (int i = 0; i < 8; ++i)
-        ctl("nome_risultato", i).text = t.results[i];
+    ctl("unita").text = (rec_.radians ? kRadiansText : kDegreesText).in(language);
     const auto& quantities = combination_inputs[rec_.combination];
     for (int i = 0; i < 3; ++i) {
-        ctl("nome_dato", i).text = t.results[quantity_result[static_cast<int>(quantities[i])]];
+        ctl("nome_dato", i).text =
+            kTriangleResults[quantity_result[static_cast<int>(quantities[i])]].in(language);
     }
-    rec_.error_word = std::string(t.error_word);
+    rec_.error_word = std::string(kErrorWord.in(language));
 }
 
 void TriangleWindow::lay_out_combination() {

@@ -83,11 +83,11 @@ qreal button_room_ratio(const QFont& font, const QString& text, bool access_lett
 // Most captions fit their boxes with room to spare. That shows on the regular face at the
 // designed default size, which the first captions load anyway, scaled to the caption's size
 // and widened for bold: the caption's own font then is not loaded before the first frame.
-bool fits_with_room_to_spare(const FontSpec& spec, const QString& text, bool access_letter,
-                             qreal width, qreal height) {
+bool fits_with_room_to_spare(const FontSpec& spec, qreal size, const QString& text,
+                             bool access_letter, qreal width, qreal height) {
     const FontSpec regular{.family = spec.family};
-    const QFontMetricsF m(font_of(regular));
-    const qreal scale = spec.size / regular.size;
+    const QFontMetricsF m(font_of(regular, Zoom{}));
+    const qreal scale = size / regular.size;
     const qreal widening = spec.bold ? 1.15 : 1.0;
     const qreal line = m.height() + (access_letter ? m.lineWidth() : 0);
     // Heights scale with the size; widths of another weight only roughly.
@@ -103,8 +103,9 @@ bool has_fitted_caption(ControlKind kind) {
            kind == ControlKind::OptionButton || kind == ControlKind::CheckBox;
 }
 
-qreal fitted_point_size(const QWidget* w, const Control& c, int hidden_top, int hidden_bottom) {
-    const qreal designed = c.font.size;
+qreal fitted_point_size(const QWidget* w, const Control& c, Zoom zoom, int hidden_top,
+                        int hidden_bottom) {
+    const qreal designed = zoom.points(c.font.size);
     if (!w || c.text.empty() || !has_fitted_caption(c.kind)) return designed;
     std::function<qreal(const QFont&)> room_ratio;
     QString text;
@@ -137,9 +138,10 @@ qreal fitted_point_size(const QWidget* w, const Control& c, int hidden_top, int 
     } else {
         return designed;
     }
-    if (fits_with_room_to_spare(c.font, text, access_letter, width, height)) return designed;
+    if (fits_with_room_to_spare(c.font, designed, text, access_letter, width, height))
+        return designed;
     // Each size tried loads a font of its own: the first guess comes from how much is missing.
-    QFont font = font_of(c.font);
+    QFont font = font_of(c.font, zoom);
     auto fits = [&](qreal size) {
         font.setPointSizeF(size);
         return room_ratio(font) >= 1;

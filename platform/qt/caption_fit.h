@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/control.h"
+#include "platform/qt/zoom.h"
 
 class QWidget;
 
@@ -14,10 +15,10 @@ namespace vexio {
 // a little smaller instead, down to three quarters of the designed size.
 
 // The point size at which the caption of w (a label, a push button, an option button or a
-// check box showing c) reads whole: the designed size when it fits, else the largest size
-// that does, else the smallest allowed. hidden_top and hidden_bottom are the pixels of w's
-// height that controls lying over it hide.
-qreal fitted_point_size(const QWidget* w, const Control& c, int hidden_top = 0,
+// check box showing c) reads whole: the designed size at the zoom when it fits, else the
+// largest size that does, else the smallest allowed. hidden_top and hidden_bottom are the
+// pixels of w's height that controls lying over it hide.
+qreal fitted_point_size(const QWidget* w, const Control& c, Zoom zoom, int hidden_top = 0,
                         int hidden_bottom = 0);
 
 // Whether fitted_point_size applies to controls of this kind.

@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <vector>
 
-#include "platform/qt/twips.h"
+#include "platform/qt/zoom.h"
 
 namespace vexio {
 
@@ -93,8 +93,8 @@ void apply_border(QWidget* w, const Control& c) {
     frame->setLineWidth(1);
 }
 
-void apply_picture(QLabel* label, const Control& c, const QString& picture_dir) {
-    const QSize box(twips_to_px(c.width), twips_to_px(c.height));
+void apply_picture(QLabel* label, const Control& c, const QString& picture_dir, Zoom zoom) {
+    const QSize box(zoom.px(c.width), zoom.px(c.height));
     if (c.picture == kProgramIcon) {
         // The icon's sizes are drawn for the screen's pixels, sharp at any scale.
         label->setPixmap(QApplication::windowIcon().pixmap(box, label->devicePixelRatioF()));
@@ -105,10 +105,12 @@ void apply_picture(QLabel* label, const Control& c, const QString& picture_dir) 
         return;
     }
     QPixmap pixmap(picture_dir + QLatin1Char('/') + qs(c.picture));
-    // A picture larger than its box is shown whole, scaled down.
+    // A picture grows with the zoom and is shown whole in its box, scaled down if need be.
+    const QSize wanted = pixmap.size() * (zoom.percent / 100.0);
     if (!pixmap.isNull() && !box.isEmpty() &&
-        (pixmap.width() > box.width() || pixmap.height() > box.height()))
-        pixmap = pixmap.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        (wanted != pixmap.size() || wanted.width() > box.width() || wanted.height() > box.height()))
+        pixmap =
+            pixmap.scaled(wanted.boundedTo(box), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     label->setPixmap(pixmap);
 }
 
@@ -197,15 +199,19 @@ void apply_text_box_settings(QWidget* w, const Control& c) {
 
 }  // namespace
 
-void show_picture(QWidget* w, const Control& c, const QString& picture_dir) {
+void show_picture(QWidget* w, const Control& c, const QString& picture_dir, Zoom zoom) {
     if (auto* label = qobject_cast<QLabel*>(w); label && c.kind == ControlKind::Picture)
-        apply_picture(label, c, picture_dir);
+        apply_picture(label, c, picture_dir, zoom);
 }
 
-QFont font_of(const FontSpec& spec) {
+void place_control(QWidget* w, const Control& c, Zoom zoom) {
+    w->setGeometry(zoom.px(c.left), zoom.px(c.top), zoom.px(c.width), zoom.px(c.height));
+}
+
+QFont font_of(const FontSpec& spec, Zoom zoom) {
     QFont f = QApplication::font();
     if (!spec.family.empty()) f.setFamily(qs(spec.family));
-    f.setPointSizeF(spec.size);
+    f.setPointSizeF(zoom.points(spec.size));
     f.setBold(spec.bold);
     f.setItalic(spec.italic);
     f.setUnderline(spec.underline);
@@ -262,14 +268,12 @@ QWidget* create_control_widget(const Control& c, QWidget* parent) {
 }
 
 void apply_control(QWidget* w, const Control& now, Control& shown, bool first,
-                   const QString& picture_dir) {
+                   const QString& picture_dir, Zoom zoom) {
     if (!w) return;
     if (first || now.left != shown.left || now.top != shown.top || now.width != shown.width ||
-        now.height != shown.height) {
-        w->setGeometry(twips_to_px(now.left), twips_to_px(now.top), twips_to_px(now.width),
-                       twips_to_px(now.height));
-    }
-    if (first || !same_font(now.font, shown.font)) w->setFont(font_of(now.font));
+        now.height != shown.height)
+        place_control(w, now, zoom);
+    if (first || !same_font(now.font, shown.font)) w->setFont(font_of(now.font, zoom));
     // A new widget already has the inherited palette a control without colours wants.
     if (first ? (now.back || now.fore) : (now.back != shown.back || now.fore != shown.fore))
         apply_colours(w, now);
@@ -296,7 +300,7 @@ void apply_control(QWidget* w, const Control& now, Control& shown, bool first,
     }
     if (first || now.picture != shown.picture || now.width != shown.width ||
         now.height != shown.height)
-        show_picture(w, now, picture_dir);
+        show_picture(w, now, picture_dir, zoom);
     if (first || now.tab_stop != shown.tab_stop) {
         if (w->focusPolicy() != Qt::NoFocus)
             w->setFocusPolicy(now.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);

@@ -9,7 +9,7 @@
 
 #include "platform/qt/caption_fit.h"
 #include "platform/qt/control_widgets.h"
-#include "platform/qt/twips.h"
+#include "platform/qt/zoom.h"
 
 namespace vexio {
 
@@ -123,7 +123,7 @@ bool lies_over(const std::vector<ControlView>& views, std::size_t j, std::size_t
 
 // Pixels of a key's height at its top and bottom that other keys of its container lie over,
 // across the middle where its caption is.
-std::pair<int, int> hidden_bands(const std::vector<ControlView>& views, std::size_t i) {
+std::pair<int, int> hidden_bands(const std::vector<ControlView>& views, std::size_t i, Zoom zoom) {
     const Control& c = views[i].shown;
     int top = 0, bottom = 0;
     for (std::size_t j = 0; j < views.size(); ++j) {
@@ -140,7 +140,7 @@ std::pair<int, int> hidden_bands(const std::vector<ControlView>& views, std::siz
             top = std::max(top, o.top + o.height - c.top);
         }
     }
-    return {twips_to_px(top), twips_to_px(bottom)};
+    return {zoom.px(top), zoom.px(bottom)};
 }
 
 // Raises the keys that lie thinly over a key below them, the lowest first, so that each ends
@@ -173,8 +173,8 @@ void FormWindow::fit_captions(bool layout_changed) {
         if (layout_changed && v.kind != ControlKind::Label) v.refit = true;
         if (!v.refit) continue;
         const auto [top, bottom] =
-            v.kind == ControlKind::Label ? std::pair{0, 0} : hidden_bands(views, i);
-        v.fitted = fitted_point_size(v.widget, v.shown, top, bottom);
+            v.kind == ControlKind::Label ? std::pair{0, 0} : hidden_bands(views, i, zoom);
+        v.fitted = fitted_point_size(v.widget, v.shown, zoom, top, bottom);
         v.refit = false;
     }
     // Labels side by side with one container and font form runs of one size.
@@ -209,10 +209,25 @@ void FormWindow::fit_captions(bool layout_changed) {
         if (!v.widget || !has_fitted_caption(v.kind) || !v.shown.visible || size[i] <= 0 ||
             v.widget->font().pointSizeF() == size[i])
             continue;
-        QFont f = font_of(v.shown.font);
+        QFont f = font_of(v.shown.font, zoom);
         f.setPointSizeF(size[i]);
         v.widget->setFont(f);
     }
+}
+
+void FormWindow::rezoom(Zoom z, const QString& picture_dir) {
+    zoom = z;
+    for (ControlView& v : views) {
+        if (!v.widget) continue;
+        place_control(v.widget, v.shown, zoom);
+        v.widget->setFont(font_of(v.shown.font, zoom));
+        show_picture(v.widget, v.shown, picture_dir, zoom);
+        v.refit = true;
+    }
+    // The window takes its new size and place at the next bringing in line.
+    shown.width = -1;
+    shown.placed = false;
+    fit_captions(true);
 }
 
 unsigned FormWindow::wanted_flags() const {
@@ -244,7 +259,7 @@ void FormWindow::apply_window_properties() {
     }
     const bool fixed = layout->sizeConstraint() == QLayout::SetFixedSize;
     if (first || f.width != shown.width || f.height != shown.height || f.resizable == fixed) {
-        const QSize size(twips_to_px(f.width), twips_to_px(f.height));
+        const QSize size(zoom.px(f.width), zoom.px(f.height));
         if (f.resizable) {
             layout->setSizeConstraint(QLayout::SetDefaultConstraint);
             content->setMinimumSize(0, 0);
@@ -261,7 +276,7 @@ void FormWindow::apply_window_properties() {
         shown.height = f.height;
     }
     if (!shown.placed || f.left != shown.left || f.top != shown.top) {
-        window->move(twips_to_px(f.left), twips_to_px(f.top));
+        window->move(zoom.px(f.left), zoom.px(f.top));
         shown.left = f.left;
         shown.top = f.top;
         shown.placed = true;

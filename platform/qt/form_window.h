@@ -10,6 +10,7 @@
 #include "forms/control.h"
 #include "forms/form.h"
 #include "platform/qt/form_menus.h"
+#include "platform/qt/zoom.h"
 
 class QMenuBar;
 class QTimer;
@@ -70,6 +71,9 @@ struct FormWindow {
     // (all keys when places or visibility changed, as keys may cover one another) are measured
     // again, and labels side by side take the size of the smallest of them.
     void fit_captions(bool layout_changed);
+    // Shows the window at another zoom: controls, fonts and pictures at once; the window's own
+    // size and place at the next apply_window_properties.
+    void rezoom(Zoom z, const QString& picture_dir);
 
     Form* form;
     std::string name;
@@ -80,6 +84,7 @@ struct FormWindow {
     std::unique_ptr<FormMenus> menus;
     std::vector<ControlView> views;
     WindowShown shown;
+    Zoom zoom;
     bool destroying = false;
 };
 

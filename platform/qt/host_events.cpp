@@ -16,7 +16,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/key_map.h"
 #include "platform/qt/qt_host.h"
-#include "platform/qt/twips.h"
+#include "platform/qt/zoom.h"
 
 namespace vexio {
 
@@ -174,8 +174,8 @@ bool QtHost::window_event(FormWindow& w, QObject* watched, QEvent* event) {
         case QEvent::Move: {
             const QPoint pos = w.window->pos();
             Form& f = *w.form;
-            if (pos.x() != twips_to_px(f.left)) f.left = px_to_twips(pos.x());
-            if (pos.y() != twips_to_px(f.top)) f.top = px_to_twips(pos.y());
+            if (pos.x() != w.zoom.px(f.left)) f.left = w.zoom.twips(pos.x());
+            if (pos.y() != w.zoom.px(f.top)) f.top = w.zoom.twips(pos.y());
             w.shown.left = f.left;
             w.shown.top = f.top;
             return false;
@@ -184,10 +184,10 @@ bool QtHost::window_event(FormWindow& w, QObject* watched, QEvent* event) {
             if (on_window || !w.form->resizable) return false;
             const QSize size = w.content->size();
             Form* f = w.form;
-            if (size.width() == twips_to_px(f->width) && size.height() == twips_to_px(f->height))
+            if (size.width() == w.zoom.px(f->width) && size.height() == w.zoom.px(f->height))
                 return false;
-            f->width = px_to_twips(size.width());
-            f->height = px_to_twips(size.height());
+            f->width = w.zoom.twips(size.width());
+            f->height = w.zoom.twips(size.height());
             w.shown.width = f->width;
             w.shown.height = f->height;
             run([&] { f->resize(); });
@@ -196,7 +196,8 @@ bool QtHost::window_event(FormWindow& w, QObject* watched, QEvent* event) {
         case QEvent::ApplicationWindowIconChange:
             // The program's icon comes after the first frame; pictures of it follow.
             for (const ControlView& v : w.views) {
-                if (v.shown.picture == kProgramIcon) show_picture(v.widget, v.shown, picture_dir_);
+                if (v.shown.picture == kProgramIcon)
+                    show_picture(v.widget, v.shown, picture_dir_, w.zoom);
             }
             return false;
         case QEvent::KeyPress:
@@ -273,7 +274,32 @@ bool QtHost::claim_access_key(FormWindow& w, QKeyEvent* event) {
     return true;
 }
 
+bool QtHost::zoom_key(const QKeyEvent& event) {
+    if (!(event.modifiers() & Qt::ControlModifier)) return false;
+    Zoom chosen;
+    switch (event.key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:  // the plus on its key without Shift
+            chosen = zoom_.larger();
+            break;
+        case Qt::Key_Minus:
+            chosen = zoom_.smaller();
+            break;
+        case Qt::Key_0:
+            chosen = Zoom{};
+            break;
+        default:
+            return false;
+    }
+    if (chosen != zoom_) {
+        set_zoom(chosen);
+        if (keep_zoom_) keep_zoom_(zoom_);
+    }
+    return true;
+}
+
 bool QtHost::key_event(FormWindow& w, QObject* watched, QKeyEvent* event) {
+    if (zoom_key(*event)) return true;
     const KeyStroke stroke = key_stroke_of(*event);
     if (stroke.code == 0 && stroke.character == 0) return false;  // a modifier on its own
     Form* f = w.form;

@@ -21,18 +21,40 @@
 
 namespace vexio {
 
-QtHost::QtHost(Desktop& desktop, QString picture_dir)
-    : desktop_(desktop), picture_dir_(std::move(picture_dir)) {
+namespace {
+
+// Menus, message boxes and tips take the application's font: the desktop's, at the zoom.
+void scale_application_font(const QFont& desktop_font, Zoom zoom) {
+    QFont f = desktop_font;
+    if (f.pointSizeF() > 0) {
+        f.setPointSizeF(zoom.points(f.pointSizeF()));
+    } else {
+        f.setPixelSize(static_cast<int>(zoom.points(f.pixelSize())));
+    }
+    QApplication::setFont(f);
+}
+
+}  // namespace
+
+QtHost::QtHost(Desktop& desktop, QString picture_dir, Zoom zoom,
+               std::function<void(Zoom)> keep_zoom)
+    : desktop_(desktop),
+      picture_dir_(std::move(picture_dir)),
+      zoom_(zoom),
+      keep_zoom_(std::move(keep_zoom)),
+      desktop_font_(std::make_unique<QFont>(QApplication::font())) {
     // The desktop, not Qt, decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
     // The desktop's style draws the captions, with access letters that read right.
     if (!dynamic_cast<CaptionStyle*>(QApplication::style()))
         QApplication::setStyle(
             new CaptionStyle(QStyleFactory::create(QApplication::style()->name())));
+    if (zoom_ != Zoom{}) scale_application_font(*desktop_font_, zoom_);
     sync();
 }
 
 QtHost::~QtHost() {
+    if (zoom_ != Zoom{}) QApplication::setFont(*desktop_font_);
     // No event of theirs is running now: the windows can go at once.
     for (auto& w : windows_) {
         forget(*w);
@@ -97,6 +119,15 @@ QAction* QtHost::menu_action(std::string_view form_name, std::string_view item) 
     return w && w->menus ? w->menus->action(std::string(item)) : nullptr;
 }
 
+void QtHost::set_zoom(Zoom zoom) {
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    scale_application_font(*desktop_font_, zoom_);
+    for (auto& w : windows_)
+        w->rezoom(zoom_, picture_dir_);
+    sync();
+}
+
 void QtHost::forget(FormWindow& w) {
     w.destroying = true;
     for (auto it = targets_.begin(); it != targets_.end();) {
@@ -156,6 +187,7 @@ void QtHost::sync() {
 FormWindow& QtHost::create_window(Form& f) {
     auto owned = std::make_unique<FormWindow>(f);
     FormWindow& w = *owned;
+    w.zoom = zoom_;
     windows_.push_back(std::move(owned));
     if (!f.menus().empty()) {
         w.menu_bar = new QMenuBar(w.window);
@@ -234,7 +266,7 @@ void QtHost::sync_controls(FormWindow& w) {
             captions_changed = true;
             layout_changed = layout_changed || placed;
         }
-        apply_control(v.widget, c, v.shown, v.first, picture_dir_);
+        apply_control(v.widget, c, v.shown, v.first, picture_dir_, w.zoom);
         v.first = false;
     }
     if (captions_changed) w.fit_captions(layout_changed);

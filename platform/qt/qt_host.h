@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "forms/desktop.h"
+#include "platform/qt/zoom.h"
 
 class QAction;
+class QFont;
 class QKeyEvent;
 class QWidget;
 
@@ -29,8 +31,10 @@ struct ControlView;
 // application quits once the desktop has finished. No calculator logic lives here.
 class QtHost : public QObject {
   public:
-    // picture_dir: where the controls' pictures are looked up.
-    QtHost(Desktop& desktop, QString picture_dir);
+    // picture_dir: where the controls' pictures are looked up. zoom: the zoom the windows open
+    // at; keep_zoom is told each zoom the user chooses with Ctrl+Plus, Ctrl+Minus or Ctrl+0.
+    QtHost(Desktop& desktop, QString picture_dir, Zoom zoom = {},
+           std::function<void(Zoom)> keep_zoom = {});
     ~QtHost() override;
     QtHost(const QtHost&) = delete;
     QtHost& operator=(const QtHost&) = delete;
@@ -43,6 +47,11 @@ class QtHost : public QObject {
     QWidget* window(std::string_view form_name) const;
     QWidget* widget(std::string_view form_name, std::string_view control, int index = -1) const;
     QAction* menu_action(std::string_view form_name, std::string_view item) const;
+
+    // Shows every window at this zoom: places, sizes, fonts and pictures, menus and message
+    // boxes alike.
+    void set_zoom(Zoom zoom);
+    Zoom zoom() const { return zoom_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,11 +86,17 @@ class QtHost : public QObject {
     bool window_event(FormWindow& w, QObject* watched, QEvent* event);
     bool control_event(FormWindow& w, std::size_t i, QObject* watched, QEvent* event);
     bool key_event(FormWindow& w, QObject* watched, QKeyEvent* event);
+    // Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom every window; true when the key was one of them.
+    bool zoom_key(const QKeyEvent& event);
     // Alt with a key's access letter: the key wins over a menu title with that letter.
     bool claim_access_key(FormWindow& w, QKeyEvent* event);
 
     Desktop& desktop_;
     QString picture_dir_;
+    Zoom zoom_;
+    std::function<void(Zoom)> keep_zoom_;
+    // The application's font as the desktop gave it, which the zoom scales.
+    std::unique_ptr<QFont> desktop_font_;
     std::vector<std::unique_ptr<FormWindow>> windows_;
     QHash<QObject*, Target> targets_;
     Form* last_active_ = nullptr;

@@ -57,9 +57,10 @@ start_desktop() {
     poll test -s "$number_file" || fail "the X server did not start"
     DISPLAY=:$(head -n 1 "$number_file")
     export DISPLAY
-    openbox --sm-disable >/dev/null 2>&1 &
+    openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
     started_pids+=($!)
-    poll window_manager_running || fail "the window manager did not start"
+    poll window_manager_running ||
+        fail "the window manager did not start: $(cat "$session_dir/openbox.log")"
 }
 
 window_manager_running() {

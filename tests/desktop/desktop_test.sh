@@ -124,4 +124,30 @@ case_language_switch_conversion_open() {
     done
 }
 
+window_width() {
+    xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p'
+}
+
+has_width() {
+    test "$(window_width "$1")" = "$2"
+}
+
+# The zoom keys scale the windows and type nothing; the zoom comes back at the next start.
+case_zoom_keys() {
+    start_desktop
+    start_vexio
+    xdotool type 12
+    xdotool key ctrl+plus
+    poll has_width "$main_window" 365 || fail "main window $(window_width "$main_window") wide"
+    xdotool key ctrl+equal ctrl+minus ctrl+0 ctrl+plus ctrl+plus
+    poll has_width "$main_window" 438 || fail "main window $(window_width "$main_window") wide"
+    expect_copied " 12"
+    xdotool key Escape
+    poll window_gone Vexio
+    wait "$vexio_pid" || true
+    start_vexio
+    poll has_width "$main_window" 438 || fail "the zoom was not kept: $(window_width "$main_window")"
+    grep -q '^zoom=150$' "$XDG_CONFIG_HOME/vexio/vexio.conf" || fail "no zoom in the desktop's configuration"
+}
+
 "case_$case_name"

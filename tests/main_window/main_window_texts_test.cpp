@@ -39,8 +39,8 @@ TEST_F(LanguageTest, GermanAndBackLeavesNoGermanText) {
     EXPECT_EQ(all_captions(*main), italian);
 
     std::set<std::string_view> german_only;
-    for (const MainWindowText& row : main_window_texts()) {
-        if (row.de != row.it) german_only.insert(row.de);
+    for (const Text& row : main_window_texts()) {
+        if (row.text.de != row.text.it) german_only.insert(row.text.de);
     }
     for (const Control& c : main->controls()) {
         EXPECT_FALSE(german_only.contains(c.text)) << c.name << " still shows " << c.text;
@@ -108,9 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MainWindowTextTable, EveryRowIsNamedOnceAndHasThreeTexts) {
     std::set<std::string_view> names;
-    for (const MainWindowText& row : main_window_texts()) {
+    for (const Text& row : main_window_texts()) {
         EXPECT_TRUE(names.insert(row.name).second) << row.name << " twice";
-        EXPECT_FALSE(row.it.empty() || row.de.empty() || row.en.empty()) << row.name;
+        EXPECT_FALSE(row.text.it.empty() || row.text.de.empty() || row.text.en.empty()) << row.name;
     }
     EXPECT_EQ(names.size(), 26u);
 }

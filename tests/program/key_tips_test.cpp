@@ -140,5 +140,46 @@ TEST(KeyTips, SwitchingLanguageGivesEveryOpenWindowTheTipsOfThatLanguage) {
     }
 }
 
+// The text and tip tables skip what a window lacks, so that windows can share
+// them; a misspelt name would then leave its text unset without a word. Every
+// row must name a control or menu item of some window that lists its table.
+TEST(KeyTips, EveryTableRowNamesAControlOrItemOfAWindowThatListsIt) {
+    Program p("it");
+    std::map<const void*, std::string> missing;  // rows found in no window, by address
+    std::map<const void*, bool> found;
+    const auto note = [&](const void* row, const Form& f, std::string_view name, bool here) {
+        found[row] = found[row] || here;
+        if (found[row]) {
+            missing.erase(row);
+        } else {
+            missing[row] = f.name() + " " + std::string(name);
+        }
+    };
+    const auto has = [](Form& f, bool menu, std::string_view name, int index) {
+        return menu ? f.find_menu(name) != nullptr : f.find(name, index) != nullptr;
+    };
+    // The main window applies its table by name.
+    Form& main = p.session().desktop.form("form1");
+    for (const Text& row : main_window_texts())
+        note(&row, main, row.name, has(main, row.kind == TextKind::Menu, row.name, row.index));
+    for (Form* f : p.session().desktop.loaded_forms()) {
+        for (std::span<const Text> rows : f->text_tables) {
+            for (const Text& row : rows) {
+                const bool here = row.kind == TextKind::Title ||
+                                  has(*f, row.kind == TextKind::Menu, row.name, row.index);
+                note(&row, *f, row.name, here);
+            }
+        }
+        for (std::span<const Tip> rows : f->tips) {
+            for (const Tip& row : rows)
+                note(&row, *f, row.name, has(*f, row.index == menu_item, row.name, row.index));
+        }
+    }
+    std::vector<std::string> nowhere;
+    for (const auto& [row, where] : missing)
+        nowhere.push_back(where);
+    EXPECT_EQ(nowhere, std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace vexio::testing

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <span>
+
+#include "forms/texts.h"
+
+namespace vexio {
+
+// The captions of the complex window that follow the language, its own after
+// the shared menus' (its on-top and compact items have their own access letters).
+std::span<const Text> complex_texts();
+
+}  // namespace vexio
