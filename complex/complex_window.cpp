@@ -50,15 +50,9 @@ std::optional<std::string> entry_form_name(const ComplexCalcState& r, int) {
 }
 
 std::optional<std::string> memory_mode_name(const ComplexCalcState& r, int) {
-    switch (r.memory_mode) {
-        case MemoryMode::NoMode:
-            return "NoMode";
-        case MemoryMode::StoreMode:
-            return "StoreMode";
-        case MemoryMode::RecallMode:
-            return "RecallMode";
-    }
-    return std::nullopt;
+    // In the order of MemoryMode.
+    constexpr std::array<const char*, 3> kNames{"NoMode", "StoreMode", "RecallMode"};
+    return kNames.at(static_cast<std::size_t>(r.memory_mode));
 }
 
 using Field = FieldRow<ComplexCalcState>;

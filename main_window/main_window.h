@@ -223,10 +223,9 @@ class MainWindow : public Form {
     void choose_date_format(bool usa);
     void choose_language(Language language);
     void help_item();
-    void conversion_key();
-    void complex_key();
-    void triangles_key();
-    void equations_key();
+    void bind_companion_keys();
+    // The measures, complex, triangle and equation keys: each opens its window.
+    void companion_key(void (*open)(Session&));
     void notepad_key();
     void save_key();
     void open_key();

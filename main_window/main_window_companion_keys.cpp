@@ -1,5 +1,8 @@
 // The keys of the main window that open the other windows: measures, complex
 // numbers, triangles, the notepad and the snapshot dialogs.
+#include <array>
+#include <string_view>
+
 #include "complex/complex_window.h"
 #include "conversion/conversion_window.h"
 #include "equations/equation_window.h"
@@ -10,28 +13,32 @@
 
 namespace vexio {
 
-void MainWindow::conversion_key() {
-    focus_enter_key();
-    key_sound();
-    open_conversion_window(s_);
+namespace {
+
+// The keys that open a companion window beside this one.
+struct CompanionKey {
+    std::string_view control;
+    void (*open)(Session&);
+};
+
+constexpr std::array kCompanionKeys{
+    CompanionKey{"Misure", open_conversion_window},
+    CompanionKey{"complessi", open_complex_window},
+    CompanionKey{"triangoli", open_triangle_window},
+    CompanionKey{"funzioni", open_equation_window},
+};
+
+}  // namespace
+
+void MainWindow::bind_companion_keys() {
+    for (const CompanionKey& k : kCompanionKeys)
+        on(k.control).click = [this, &k](int) { companion_key(k.open); };
 }
 
-void MainWindow::complex_key() {
+void MainWindow::companion_key(void (*open)(Session&)) {
     focus_enter_key();
     key_sound();
-    open_complex_window(s_);
-}
-
-void MainWindow::equations_key() {
-    focus_enter_key();
-    key_sound();
-    open_equation_window(s_);
-}
-
-void MainWindow::triangles_key() {
-    focus_enter_key();
-    key_sound();
-    open_triangle_window(s_);
+    open(s_);
 }
 
 void MainWindow::notepad_key() {

@@ -68,10 +68,7 @@ void MainWindow::bind_wiring_handlers() {
     on_menu("tasti", [this] { toggle_keyboard_window(s_); });
     on_menu("info", [this] { open_about_window(s_); });
 
-    on("Misure").click = [this](int) { conversion_key(); };
-    on("complessi").click = [this](int) { complex_key(); };
-    on("triangoli").click = [this](int) { triangles_key(); };
-    on("funzioni").click = [this](int) { equations_key(); };
+    bind_companion_keys();
     on("note").click = [this](int) { notepad_key(); };
     on("salva").click = [this](int) { save_key(); };
     on("carica").click = [this](int) { open_key(); };
