@@ -9,6 +9,7 @@
 #include "complex/complex_tips.h"
 #include "complex/plain_numbers.h"
 #include "core/field_table.h"
+#include "session/companion_window.h"
 #include "session/menu_texts.h"
 #include "session/preferences.h"
 
@@ -114,15 +115,13 @@ void ComplexWindow::load() {
 }
 
 void ComplexWindow::activate() {
-    apply_topmost();
+    show_companion_marks(s_, *this, "primo");
     return_to_entry();
-    show_sound_marks();
     apply_tips_and_texts(*this, s_.state.language);
 }
 
 void ComplexWindow::unload() {
-    Form* main = s_.desktop.loaded("form1");
-    if (main && main != this && s_.desktop.is_shown(*main)) s_.desktop.activate(*main);
+    return_to_main(s_);
 }
 
 EntryTexts ComplexWindow::texts() const {

@@ -68,10 +68,6 @@ class ComplexWindow : public Form {
     void small_layout_key();
     void alternate_keys_key();
     void compact_menu();
-    void topmost_menu();
-    void sound_menu(SoundMode mode);
-    void apply_topmost();
-    void show_sound_marks();
 
     Session& s_;
     ComplexCalcState& r_;

@@ -6,6 +6,7 @@
 #include "complex/complex_window.h"
 
 #include "complex/plain_numbers.h"
+#include "session/companion_window.h"
 #include "session/preferences.h"
 
 namespace vexio {
@@ -90,10 +91,8 @@ void ComplexWindow::wire_handlers() {
         s_.desktop.unload(*this);
     };
     on_menu("ingombro", [this] { compact_menu(); });
-    on_menu("primo", [this] { topmost_menu(); });
-    on_menu("suo1", [this] { sound_menu(SoundMode::OwnFiles); });
-    on_menu("suo", [this] { sound_menu(SoundMode::SystemBeep); });
-    on_menu("suo2", [this] { sound_menu(SoundMode::None); });
+    for (MenuHandler& h : companion_menu_handlers(s_, *this, "primo"))
+        on_menu(h.item, std::move(h.run));
 }
 
 void ComplexWindow::operation_key(Operation op) {
@@ -322,30 +321,8 @@ void ComplexWindow::alternate_keys_key() {
 }
 
 void ComplexWindow::compact_menu() {
-    play_key_sound(s_);
-    r_.compact = !r_.compact;
-    if (r_.compact) {
-        height = complex_layout::compact_height;
-    } else {
-        height = r_.small_layout ? complex_layout::small_height : complex_layout::full_height;
-    }
-}
-
-void ComplexWindow::apply_topmost() {
-    follow_always_on_top(s_, *this, "primo");
-}
-
-void ComplexWindow::topmost_menu() {
-    toggle_companion_on_top(s_, *this, "primo");
-}
-
-void ComplexWindow::show_sound_marks() {
-    vexio::show_sound_marks(*this, s_.state.sound_mode);
-}
-
-void ComplexWindow::sound_menu(SoundMode mode) {
-    choose_sound_mode(s_, mode);
-    show_sound_marks();
+    const int full = r_.small_layout ? complex_layout::small_height : complex_layout::full_height;
+    r_.compact = toggle_compact(s_, *this, r_.compact, complex_layout::compact_height, full);
 }
 
 }  // namespace vexio

@@ -3,12 +3,14 @@
 #include "conversion/conversion_window.h"
 
 #include <array>
+#include <utility>
 
 #include "conversion/conversion_keys.h"
 #include "conversion/conversion_layout.h"
 #include "conversion/conversion_texts.h"
 #include "conversion/conversion_tips.h"
 #include "core/field_table.h"
+#include "session/companion_window.h"
 #include "session/menu_texts.h"
 #include "session/preferences.h"
 
@@ -73,11 +75,11 @@ ConversionWindow::ConversionWindow(Session& s) : Form(window_name), s_(s) {
     }
     on("esci").click = [this](int) { close_window(true); };
 
-    on_menu("primo", [this] { toggle_companion_on_top(s_, *this, "primo"); });
-    on_menu("ingombro", [this] { toggle_compact(); });
-    on_menu("suo1", [this] { choose_sound(SoundMode::OwnFiles); });
-    on_menu("suo", [this] { choose_sound(SoundMode::SystemBeep); });
-    on_menu("suo2", [this] { choose_sound(SoundMode::None); });
+    for (MenuHandler& h : companion_menu_handlers(s_, *this, "primo"))
+        on_menu(h.item, std::move(h.run));
+    on_menu("ingombro", [this] {
+        st_.compact_size = toggle_compact(s_, *this, st_.compact_size, compact_height, full_height);
+    });
 }
 
 void ConversionWindow::load() {
@@ -91,7 +93,7 @@ void ConversionWindow::load() {
 }
 
 void ConversionWindow::activate() {
-    apply_settings();
+    show_companion_marks(s_, *this, "primo");
     apply_language();
     set_focus("calcola");
 }
@@ -101,12 +103,11 @@ void ConversionWindow::unload() {
 }
 
 void ConversionWindow::close_window(bool by_key) {
-    if (by_key) play_key_sound(s_);
-    Desktop* d = desktop();
-    if (!d) return;
-    d->unload(*this);  // `this` is gone from here on
-    if (!by_key) return;
-    if (Form* main = d->loaded("form1"); main && d->is_shown(*main)) d->activate(*main);
+    Session& s = s_;
+    if (by_key) play_key_sound(s);
+    if (!desktop()) return;
+    s.desktop.unload(*this);  // `this` is gone from here on
+    if (by_key) return_to_main(s);
 }
 
 void ConversionWindow::apply_language() {
@@ -117,22 +118,6 @@ void ConversionWindow::apply_language() {
         st_.too_large_text = kTooLargeText.in(*language);
     }
     fill_lists();
-}
-
-// Always on top and the sound marks follow the settings at every activation.
-void ConversionWindow::apply_settings() {
-    follow_always_on_top(s_, *this, "primo");
-    show_sound_marks(*this, s_.state.sound_mode);
-}
-
-void ConversionWindow::toggle_compact() {
-    play_key_sound(s_);
-    st_.compact_size = !st_.compact_size;
-    height = st_.compact_size ? compact_height : full_height;
-}
-
-void ConversionWindow::choose_sound(SoundMode mode) {
-    choose_sound_mode(s_, mode);
 }
 
 void ConversionWindow::key_press(char32_t& c) {

@@ -60,9 +60,6 @@ class ConversionWindow : public Form {
     // Window.
     void close_window(bool by_key);
     void apply_language();
-    void apply_settings();
-    void toggle_compact();
-    void choose_sound(SoundMode mode);
     void key_press(char32_t& c);
     void key_down(int& code);
     void list_key_down(std::string_view list, int& code);
@@ -90,7 +87,7 @@ void register_conversion_window(Session& s);
 // when needed and shows it.
 void open_conversion_window(Session& s);
 
-// Closes the window without a sound (the main window's language switch and "OFF").
+// Closes the window without a sound (the main window's language switch).
 void close_conversion_window(Session& s);
 
 // The main window's side of the hand-shake after this window wrote X: call it

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "complex/entry_texts.h"
 #include "core/field_table.h"
@@ -13,6 +14,7 @@
 #include "equations/equation_texts.h"
 #include "equations/equation_tips.h"
 #include "equations/root_forms.h"
+#include "session/companion_window.h"
 #include "session/menu_texts.h"
 #include "session/preferences.h"
 
@@ -91,11 +93,13 @@ void EquationWindow::wire_handlers() {
         s_.desktop.unload(*this);
     };
 
-    on_menu("sempre", [this] { toggle_companion_on_top(s_, *this, "sempre"); });
-    on_menu("ingombro", [this] { toggle_compact(); });
-    on_menu("suo1", [this] { choose_sound(SoundMode::OwnFiles); });
-    on_menu("suo", [this] { choose_sound(SoundMode::SystemBeep); });
-    on_menu("suo2", [this] { choose_sound(SoundMode::None); });
+    for (MenuHandler& h : companion_menu_handlers(s_, *this, "sempre"))
+        on_menu(h.item, std::move(h.run));
+    on_menu("ingombro", [this] {
+        r_.equation_compact =
+            toggle_compact(s_, *this, r_.equation_compact, equation_layout::compact_height,
+                           equation_layout::full_height);
+    });
 }
 
 void EquationWindow::load() {
@@ -107,16 +111,13 @@ void EquationWindow::load() {
 }
 
 void EquationWindow::activate() {
-    follow_always_on_top(s_, *this, "sempre");
+    show_companion_marks(s_, *this, "sempre");
     back_to_entry();
-    show_sound_marks(*this, s_.state.sound_mode);
     apply_tips_and_texts(*this, s_.state.language);
 }
 
 void EquationWindow::unload() {
-    if (Form* main = s_.desktop.loaded("form1"); main && s_.desktop.is_shown(*main)) {
-        s_.desktop.activate(*main);
-    }
+    return_to_main(s_);
 }
 
 void EquationWindow::solve() {
@@ -215,17 +216,6 @@ void EquationWindow::store_into(int letter) {
             r_.root_polar[static_cast<std::size_t>(r_.selected_root - 1)];
     }
     back_to_entry();
-}
-
-void EquationWindow::toggle_compact() {
-    play_key_sound(s_);
-    r_.equation_compact = !r_.equation_compact;
-    height = r_.equation_compact ? equation_layout::compact_height : equation_layout::full_height;
-}
-
-void EquationWindow::choose_sound(SoundMode mode) {
-    choose_sound_mode(s_, mode);
-    show_sound_marks(*this, s_.state.sound_mode);
 }
 
 std::optional<std::string> EquationWindow::state_field(std::string_view field, int index) const {

@@ -44,8 +44,6 @@ class EquationWindow : public Form {
     void copy_part(int row, bool imaginary);
     void choose_row(int row);
     void store_into(int letter);
-    void toggle_compact();
-    void choose_sound(SoundMode mode);
     // Every key ends here: the focus back in the first coefficient box.
     void back_to_entry() { set_focus("Text1"); }
 

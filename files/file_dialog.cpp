@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "files/error_boxes.h"
 #include "files/file_lists.h"
@@ -37,7 +38,11 @@ std::string directory_label(const std::string& directory) {
 }
 
 FileDialog::FileDialog(Session& s, std::string name, BrowserNames names, std::string pattern)
-    : Form(std::move(name)), s_(s), names_(names), drives_(read_drives()) {
+    : Form(std::move(name)),
+      s_(s),
+      names_(names),
+      first_focus_(names.file),
+      drives_(read_drives()) {
     width = 5100;
     height = client_height(4500, false);
     close_box = true;
@@ -80,7 +85,14 @@ FileDialog::FileDialog(Session& s, std::string name, BrowserNames names, std::st
     file.dbl_click = [this](int) { accept(); };
 }
 
+void FileDialog::load() {
+    set_captions();
+    start_browsing();
+    set_focus(first_focus_);
+}
+
 void FileDialog::add_name_box() {
+    first_focus_ = "Text1";
     add({.name = "Text1",
          .kind = ControlKind::TextBox,
          .left = kLeftColumn,
@@ -186,6 +198,24 @@ void FileDialog::directory_opened() {
     if (!show_directory(fs::path(directory_) / *entry)) {
         show_file_error_box(s_, FileErrorBox::CannotOpen);
     }
+}
+
+SaveDialog::SaveDialog(Session& s, std::string name, std::string pattern)
+    : FileDialog(s, std::move(name), {"Drive1", "Dir1", "File1"}, std::move(pattern)) {
+    add_name_box();
+    add_path_label("Label1");
+    add_keys("salva");
+    default_control = "salva";
+    text_tables = {save_dialog_title(), file_dialog_keys()};
+}
+
+void SaveDialog::directory_shown() {
+    ctl("Label1").text = directory_label(directory());
+}
+
+void SaveDialog::file_clicked(const std::string& file) {
+    set_text("Text1", file);
+    ctl("Label1").text = directory_label(directory());
 }
 
 }  // namespace vexio

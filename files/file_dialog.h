@@ -29,6 +29,10 @@ class FileDialog : public Form {
     // Shows a directory in the lists; false (lists kept) when it cannot be read.
     bool show_directory(const std::filesystem::path& dir);
 
+    // Texts in the user's language, the lists at the current directory, and
+    // the focus in the name box of a save dialog, else in the file list.
+    void load() override;
+
   protected:
     FileDialog(Session& s, std::string name, BrowserNames names, std::string pattern);
 
@@ -44,8 +48,8 @@ class FileDialog : public Form {
     virtual void directory_shown() {}
 
     // The parts every dialog places alike: the name box Text1 of a save
-    // dialog, the label that shows a path, and the dialog's own key beside
-    // "annulla" (which plays the key sound and closes the dialog).
+    // dialog (it takes the first focus), the label that shows a path, and the dialog's own key
+    // beside "annulla" (which plays the key sound and closes the dialog).
     void add_name_box();
     void add_path_label(const char* label_name);
     void add_keys(const char* accept_key);
@@ -62,9 +66,21 @@ class FileDialog : public Form {
     void directory_opened();
 
     BrowserNames names_;
+    const char* first_focus_;
     std::vector<std::string> drives_;
     std::string directory_;
     std::string drive_;
+};
+
+// A save dialog: the name box Text1, the path label Label1 and the key
+// "salva" beside the lists; a click on a file puts its name in the box.
+class SaveDialog : public FileDialog {
+  protected:
+    SaveDialog(Session& s, std::string name, std::string pattern);
+
+  private:
+    void file_clicked(const std::string& file) override;
+    void directory_shown() override;
 };
 
 // The text of a directory label: the directory followed by one separator.

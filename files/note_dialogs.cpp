@@ -27,12 +27,6 @@ NoteOpenDialog::NoteOpenDialog(Session& s)
     text_tables = {note_open_title(), file_dialog_keys()};
 }
 
-void NoteOpenDialog::load() {
-    set_captions();
-    start_browsing();
-    set_focus("File1");
-}
-
 void NoteOpenDialog::activate() {
     topmost = true;
 }
@@ -58,33 +52,12 @@ void NoteOpenDialog::accept() {
     close_dialog();
 }
 
-NoteSaveDialog::NoteSaveDialog(Session& s)
-    : FileDialog(s, "Form8", {"Drive1", "Dir1", "File1"}, kPattern) {
-    add_name_box();
-    add_path_label("Label1");
-    add_keys("salva");
-    default_control = "salva";
+NoteSaveDialog::NoteSaveDialog(Session& s) : SaveDialog(s, "Form8", kPattern) {
     tips = {note_save_tips()};
-    text_tables = {save_dialog_title(), file_dialog_keys()};
-}
-
-void NoteSaveDialog::load() {
-    set_captions();
-    start_browsing();
-    set_focus("Text1");
 }
 
 void NoteSaveDialog::activate() {
     topmost = true;
-}
-
-void NoteSaveDialog::directory_shown() {
-    ctl("Label1").text = directory_label(directory());
-}
-
-void NoteSaveDialog::file_clicked(const std::string& file) {
-    set_text("Text1", file);
-    ctl("Label1").text = directory_label(directory());
 }
 
 void NoteSaveDialog::accept() {

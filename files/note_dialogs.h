@@ -10,7 +10,6 @@ namespace vexio {
 class NoteOpenDialog : public FileDialog {
   public:
     explicit NoteOpenDialog(Session& s);
-    void load() override;
     // Puts itself above every window.
     void activate() override;
 
@@ -20,17 +19,14 @@ class NoteOpenDialog : public FileDialog {
 };
 
 // Form8, the notepad's save dialog: writes the note to a ".txt" file.
-class NoteSaveDialog : public FileDialog {
+class NoteSaveDialog : public SaveDialog {
   public:
     explicit NoteSaveDialog(Session& s);
-    void load() override;
     // Puts itself above every window.
     void activate() override;
 
   private:
-    void file_clicked(const std::string& file) override;
     void accept() override;
-    void directory_shown() override;
 };
 
 }  // namespace vexio

@@ -5,8 +5,8 @@
 #include "core/text_file.h"
 #include "files/file_tips.h"
 #include "files/text_ranges.h"
-#include "files/topmost_band.h"
 #include "forms/window_frame.h"
+#include "session/companion_window.h"
 
 namespace vexio {
 
@@ -53,9 +53,7 @@ NotepadWindow::NotepadWindow(Session& s) : Form("Form3"), s_(s) {
 }
 
 void NotepadWindow::activate() {
-    const bool on = always_on_top(s_.state);
-    place_main_topmost(s_, on);
-    topmost = on;
+    share_topmost_band(s_, *this, always_on_top(s_.state));
 }
 
 void NotepadWindow::resize() {
@@ -108,15 +106,7 @@ void NotepadWindow::paste() {
 }
 
 void show_notepad(Session& s) {
-    Form& w = s.desktop.form("Form3");
-    Form* main = s.desktop.loaded("form1");
-    if (main) {
-        w.left = main->left + kOffsetLeft;
-        w.top = main->top + kOffsetTop;
-    }
-    s.desktop.show(w);
-    s.state.notepad_shown = 1;
-    if (main) s.desktop.show(*main);
+    show_beside_main(s, "Form3", s.state.notepad_shown, kOffsetLeft, kOffsetTop);
 }
 
 void toggle_notepad(Session& s) {

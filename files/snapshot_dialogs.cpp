@@ -5,7 +5,7 @@
 #include "files/file_names.h"
 #include "files/file_tips.h"
 #include "files/save_target.h"
-#include "files/topmost_band.h"
+#include "session/companion_window.h"
 
 namespace vexio {
 
@@ -16,29 +16,8 @@ constexpr const char* kExtension = ".95d";
 
 }  // namespace
 
-SnapshotSaveDialog::SnapshotSaveDialog(Session& s)
-    : FileDialog(s, "Form6", {"Drive1", "Dir1", "File1"}, kPattern) {
-    add_name_box();
-    add_path_label("Label1");
-    add_keys("salva");
-    default_control = "salva";
+SnapshotSaveDialog::SnapshotSaveDialog(Session& s) : SaveDialog(s, "Form6", kPattern) {
     tips = {snapshot_save_tips()};
-    text_tables = {save_dialog_title(), file_dialog_keys()};
-}
-
-void SnapshotSaveDialog::load() {
-    set_captions();
-    start_browsing();
-    set_focus("Text1");
-}
-
-void SnapshotSaveDialog::directory_shown() {
-    ctl("Label1").text = directory_label(directory());
-}
-
-void SnapshotSaveDialog::file_clicked(const std::string& file) {
-    set_text("Text1", file);
-    ctl("Label1").text = directory_label(directory());
 }
 
 void SnapshotSaveDialog::accept() {
@@ -58,12 +37,6 @@ SnapshotLoadDialog::SnapshotLoadDialog(Session& s)
     add_keys("carica");
     tips = {snapshot_load_tips()};
     text_tables = {snapshot_load_title(), file_dialog_keys()};
-}
-
-void SnapshotLoadDialog::load() {
-    set_captions();
-    start_browsing();
-    set_focus("File");
 }
 
 void SnapshotLoadDialog::file_clicked(const std::string& file) {
@@ -92,8 +65,7 @@ void open_save_dialog(Session& s) {
 }
 
 void open_load_dialog(Session& s) {
-    if (always_on_top(s.state)) place_main_topmost(s, false);
-    s.desktop.show_modal(s.desktop.form("Form5"), [&s] {
+    show_above_main(s, s.desktop.form("Form5"), [&s] {
         // The setting may have come from the file just read.
         const bool on = always_on_top(s.state);
         if (Form* main = s.desktop.loaded("form1")) {

@@ -8,22 +8,18 @@ namespace vexio {
 
 // Form6, "Salva un file": saves the calculator's state as a user snapshot
 // (".95d") under a name typed in Text1 or taken from the file list.
-class SnapshotSaveDialog : public FileDialog {
+class SnapshotSaveDialog : public SaveDialog {
   public:
     explicit SnapshotSaveDialog(Session& s);
-    void load() override;
 
   private:
-    void file_clicked(const std::string& file) override;
     void accept() override;
-    void directory_shown() override;
 };
 
 // Form5, "Carica un file": reads a user snapshot chosen in the file list.
 class SnapshotLoadDialog : public FileDialog {
   public:
     explicit SnapshotLoadDialog(Session& s);
-    void load() override;
 
   private:
     void file_clicked(const std::string& file) override;

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "session/companion_window.h"
+
 namespace vexio {
 
 namespace {
 
 constexpr const char* kName = "Form15";
-constexpr const char* kMainName = "form1";
 
 constexpr int kWidth = 5400;
 constexpr int kHeight = 1800;
@@ -18,10 +19,6 @@ constexpr int kLineWidth = kWidth - 2 * kLineLeft;
 constexpr std::array kTips = std::to_array<Tip>({
     {"ok", -1, {"Chiudi (Invio)", "Schließen (Eingabe)", "Close (Enter)"}},
 });
-
-bool always_on_top(const Session& s) {
-    return s.state.always_on_top != 0;
-}
 
 }  // namespace
 
@@ -65,28 +62,20 @@ AboutWindow::AboutWindow(Session& s) : Form(kName), s_(s) {
 }
 
 void AboutWindow::activate() {
-    const bool on_top = always_on_top(s_);
-    topmost = on_top;
-    if (Form* main = s_.desktop.loaded(kMainName)) main->topmost = on_top;
+    share_topmost_band(s_, *this, always_on_top(s_.state));
 }
 
 void open_about_window(Session& s) {
     if (s.desktop.loaded(kName)) return;  // already up
-    Form* main = s.desktop.loaded(kMainName);
+    Form* main = s.desktop.loaded("form1");
     if (main && main->find("entra")) main->set_focus("entra");
-    if (main && always_on_top(s)) main->topmost = false;
 
     Form& box = s.desktop.form(kName);
     if (main) {
         box.left = std::max(0, main->left + (main->width - box.width) / 2);
         box.top = std::max(0, main->top + (main->height - box.height) / 2);
     }
-    s.desktop.show_modal(box, [&s] {
-        Form* m = s.desktop.loaded(kMainName);
-        if (!m) return;
-        if (always_on_top(s)) m->topmost = true;
-        s.desktop.activate(*m);
-    });
+    show_above_main(s, box, [&s] { activate_main(s); });
 }
 
 }  // namespace vexio

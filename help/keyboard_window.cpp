@@ -5,6 +5,7 @@
 
 #include "core/field_table.h"
 #include "help/keyboard_cards.h"
+#include "session/companion_window.h"
 
 namespace vexio {
 
@@ -100,7 +101,7 @@ void KeyboardWindow::load() {
 
 void KeyboardWindow::activate() {
     topmost = true;
-    if (Form* main = s_.desktop.loaded(kMainName)) main->topmost = s_.state.always_on_top != 0;
+    place_main_topmost(s_, always_on_top(s_.state));
     focus_main_window();
 }
 
@@ -132,7 +133,7 @@ void KeyboardWindow::toggle_compact() {
 }
 
 void KeyboardWindow::focus_main_window() {
-    if (Form* main = s_.desktop.loaded(kMainName)) s_.desktop.activate(*main);
+    activate_main(s_);
 }
 
 void KeyboardWindow::exit_press() {
@@ -140,7 +141,7 @@ void KeyboardWindow::exit_press() {
     Session& s = s_;
     // unload() clears the flags and the menu mark; this object is gone afterwards.
     s.desktop.unload(*this);
-    if (Form* main = s.desktop.loaded(kMainName)) s.desktop.activate(*main);
+    activate_main(s);
 }
 
 KeyboardCardFlags keyboard_card_flags(const Session& s) {

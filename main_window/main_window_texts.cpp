@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "conversion/conversion_window.h"
 #include "core/settings_file.h"
 #include "functions/calendar.h"
 #include "main_window/main_window_tips.h"
@@ -128,7 +129,7 @@ void switch_language(Session& s, std::string language) {
     }
 
     if (s.state.measures_window_state == MeasuresWindowState::Open) {
-        if (Form* measures = s.desktop.loaded("Form28")) s.desktop.unload(*measures);
+        close_conversion_window(s);
         s.state.measures_window_state = MeasuresWindowState::Closed;
     }
 }

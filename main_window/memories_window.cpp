@@ -4,19 +4,15 @@
 
 #include "forms/window_frame.h"
 #include "main_window/companion_format.h"
-#include "main_window/registers_window.h"
 
 namespace vexio {
 
 namespace {
 
-constexpr Rgb kBlack = rgb(0x000000);
-constexpr Rgb kWhite = rgb(0xFFFFFF);
 constexpr Rgb kLightGrey = rgb(0xC0C0C0);
 
-// Offset of the memories window from the main window's corner.
-constexpr int kOffsetLeft = 4460;
-constexpr int kOffsetTop = 2620;
+// Beside the main window, at this offset from its corner.
+constexpr SidePlace kPlace{"Form18", &CalcState::memories_shown, 4460, 2620};
 
 constexpr int kRegisterRows = 10;
 constexpr int kCaRow = 15;
@@ -44,13 +40,9 @@ constexpr int kValueWidth = 1815;
 
 }  // namespace
 
-MemoriesWindow::MemoriesWindow(Session& s) : Form("Form18"), s_(s) {
+MemoriesWindow::MemoriesWindow(Session& s) : SideWindow(s, kPlace) {
     caption = "Memorie";
-    width = 2685;
     height = kHeight;
-    close_box = false;
-    minimize_box = false;
-    back = kBlack;
     for (int i = 0; i < static_cast<int>(kCaptions.size()); ++i) {
         const int row_top = kRowTop + i * kRowPitch;
         const bool ca = i == kCaRow;
@@ -101,24 +93,12 @@ void MemoriesWindow::draw_memories() {
     ctl("Label2", kCaRow).visible = ca;
 }
 
-bool MemoriesWindow::query_unload() {
-    if (s_.state.memories_shown == 1) toggle_memories_window(s_);
-    return false;
-}
-
-void MemoriesWindow::activate() {
-    apply_topmost_with_main(s_, *this);
-    draw_memories();
-    if (Form* main = s_.desktop.loaded("form1")) s_.desktop.activate(*main);
-}
-
 void toggle_memories_window(Session& s) {
-    toggle_beside_main(s, "Form18", s.state.memories_shown, kOffsetLeft, kOffsetTop);
+    toggle_side_window(s, kPlace);
 }
 
 void draw_memories_if_shown(Session& s) {
-    if (s.state.memories_shown != 1) return;
-    if (auto* w = dynamic_cast<MemoriesWindow*>(s.desktop.loaded("Form18"))) w->draw_memories();
+    draw_side_window_if_shown(s, kPlace);
 }
 
 }  // namespace vexio

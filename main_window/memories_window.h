@@ -4,29 +4,22 @@
 
 #include "main_window/companion_format.h"
 
-#include "forms/form.h"
+#include "main_window/side_window.h"
 #include "session/session.h"
 
 namespace vexio {
 
 // Form18, "Memorie": a read-only view of the ten memory registers, the five
 // financial values and, when enabled, the C/A value.
-class MemoriesWindow : public Form {
+class MemoriesWindow : public SideWindow {
   public:
     explicit MemoriesWindow(Session& s);
 
     // Rewrites every row; shows or hides the C/A row and sets the height to match.
     void draw_memories();
-
-    // Keeps this window and the main window in the topmost band as the
-    // always-on-top setting says, redraws, and hands the focus back to the main window.
-    void activate() override;
-    // The window has no close box; a close request that still comes (from a task bar, say)
-    // hides it as its key in the main window does, so that one press of the key opens it again.
-    bool query_unload() override;
+    void draw() override { draw_memories(); }
 
   private:
-    Session& s_;
     std::array<Control*, 16> values_{};
     std::array<FormattedCell, 16> cells_;
 };

@@ -9,13 +9,10 @@ namespace vexio {
 
 namespace {
 
-constexpr Rgb kBlack = rgb(0x000000);
-constexpr Rgb kWhite = rgb(0xFFFFFF);
 constexpr Rgb kDarkGrey = rgb(0x808080);
 
-// Offset of the registers window from the main window's corner.
-constexpr int kOffsetLeft = 4460;
-constexpr int kOffsetTop = 280;
+// Beside the main window, at this offset from its corner.
+constexpr SidePlace kPlace{"Form2", &CalcState::registers_shown, 4460, 280};
 
 struct Row {
     const char* caption_label;
@@ -53,13 +50,9 @@ constexpr std::array kTips = std::to_array<Tip>({
 
 }  // namespace
 
-RegistersWindow::RegistersWindow(Session& s) : Form("Form2"), s_(s) {
+RegistersWindow::RegistersWindow(Session& s) : SideWindow(s, kPlace) {
     caption = "Registri";
-    width = 2685;
     height = 1725;
-    close_box = false;
-    minimize_box = false;
-    back = kBlack;
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const int row_top = kRowTop + static_cast<int>(i) * kRowPitch;
         add({.name = kRows[i].caption_label,
@@ -113,46 +106,12 @@ void RegistersWindow::draw_registers() {
     }
 }
 
-void apply_topmost_with_main(Session& s, Form& w) {
-    const bool on_top = s.state.always_on_top == -1;
-    if (Form* main = s.desktop.loaded("form1")) main->topmost = on_top;
-    w.topmost = on_top;
-}
-
-bool RegistersWindow::query_unload() {
-    if (s_.state.registers_shown == 1) toggle_registers_window(s_);
-    return false;
-}
-
-void RegistersWindow::activate() {
-    apply_topmost_with_main(s_, *this);
-    draw_registers();
-    if (Form* main = s_.desktop.loaded("form1")) s_.desktop.activate(*main);
-}
-
-void toggle_beside_main(Session& s, std::string_view name, std::int16_t& shown, int dx, int dy) {
-    if (shown == 1) {
-        if (Form* w = s.desktop.loaded(name)) s.desktop.hide(*w);
-        shown = 0;
-        return;
-    }
-    Form& w = s.desktop.form(name);
-    if (Form* main = s.desktop.loaded("form1")) {
-        w.left = main->left + dx;
-        w.top = main->top + dy;
-    }
-    s.desktop.show(w);
-    shown = 1;
-    if (Form* main = s.desktop.loaded("form1")) s.desktop.show(*main);
-}
-
 void toggle_registers_window(Session& s) {
-    toggle_beside_main(s, "Form2", s.state.registers_shown, kOffsetLeft, kOffsetTop);
+    toggle_side_window(s, kPlace);
 }
 
 void draw_registers_if_shown(Session& s) {
-    if (s.state.registers_shown != 1) return;
-    if (auto* w = dynamic_cast<RegistersWindow*>(s.desktop.loaded("Form2"))) w->draw_registers();
+    draw_side_window_if_shown(s, kPlace);
 }
 
 }  // namespace vexio

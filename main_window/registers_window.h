@@ -1,33 +1,24 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string_view>
 
 #include "main_window/companion_format.h"
 
-#include "forms/form.h"
+#include "main_window/side_window.h"
 #include "session/session.h"
 
 namespace vexio {
 
 // Form2, "Registri": a read-only view of X, Y, Z, T (or R, S, U, V) and last x.
-class RegistersWindow : public Form {
+class RegistersWindow : public SideWindow {
   public:
     explicit RegistersWindow(Session& s);
 
     // Rewrites the five rows from the calculator's record.
     void draw_registers();
-
-    // Keeps this window and the main window in the topmost band as the
-    // always-on-top setting says, redraws, and hands the focus back to the main window.
-    void activate() override;
-    // The window has no close box; a close request that still comes (from a task bar, say)
-    // hides it as its key in the main window does, so that one press of the key opens it again.
-    bool query_unload() override;
+    void draw() override { draw_registers(); }
 
   private:
-    Session& s_;
     struct RowLabels {
         Control* caption;
         Control* value;
@@ -42,12 +33,5 @@ void toggle_registers_window(Session& s);
 
 // Redraws the registers window when it is open; the focus stays where it is.
 void draw_registers_if_shown(Session& s);
-
-// Sets the topmost mark of form1 (when loaded) and then of w by always_on_top.
-void apply_topmost_with_main(Session& s, Form& w);
-
-// Opens the window beside the main window (and sets its flag), or hides it
-// when open; the main window stays the active one.
-void toggle_beside_main(Session& s, std::string_view name, std::int16_t& shown, int dx, int dy);
 
 }  // namespace vexio

@@ -80,20 +80,4 @@ void show_sound_marks(Form& f, SoundMode mode) {
     f.menu("suo2").checked = mode == SoundMode::None;
 }
 
-void follow_always_on_top(Session& s, Form& companion, std::string_view item) {
-    const bool on_top = s.state.always_on_top != 0;
-    if (Form* main = s.desktop.loaded("form1")) main->topmost = on_top;
-    companion.topmost = on_top;
-    companion.menu(item).checked = on_top;
-}
-
-void toggle_companion_on_top(Session& s, Form& companion, std::string_view item) {
-    MenuItem& m = companion.menu(item);
-    m.checked = !m.checked;
-    companion.topmost = m.checked;
-    if (s.state.always_on_top != 0) {
-        if (Form* main = s.desktop.loaded("form1")) main->topmost = true;
-    }
-}
-
 }  // namespace vexio

@@ -28,12 +28,4 @@ std::span<const Tip> companion_menu_tips();
 // The sound mode as the check marks of a window's items suo1, suo and suo2.
 void show_sound_marks(Form& f, SoundMode mode);
 
-// A companion window's activation: it and the main window join or leave the
-// topmost band by always_on_top, and its own item shows which.
-void follow_always_on_top(Session& s, Form& companion, std::string_view item);
-
-// A companion window's own always-on-top item: toggles only that window, and
-// keeps the main window on top when always_on_top is set.
-void toggle_companion_on_top(Session& s, Form& companion, std::string_view item);
-
 }  // namespace vexio

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "core/display_formatter.h"
 #include "core/field_table.h"
 #include "core/text_number.h"
 #include "core/utf8.h"
+#include "session/companion_window.h"
 #include "session/preferences.h"
 #include "triangles/triangle_layout.h"
 #include "triangles/triangle_texts.h"
@@ -96,11 +98,13 @@ void TriangleWindow::wire_handlers() {
     on("Combo2").click = [this](int) { set_focus("Text1"); };
     on("Combo1").click = [this](int) { set_focus("Text1"); };
 
-    on_menu("ingombro", [this] { toggle_compact(); });
-    on_menu("primo", [this] { toggle_companion_on_top(s_, *this, "primo"); });
-    on_menu("suo1", [this] { choose_sound(SoundMode::OwnFiles); });
-    on_menu("suo", [this] { choose_sound(SoundMode::SystemBeep); });
-    on_menu("suo2", [this] { choose_sound(SoundMode::None); });
+    on_menu("ingombro", [this] {
+        const bool compact = toggle_compact(s_, *this, rec_.compact != 0, triangle_compact_height,
+                                            triangle_full_height);
+        rec_.compact = compact ? 1 : 0;
+    });
+    for (MenuHandler& h : companion_menu_handlers(s_, *this, "primo"))
+        on_menu(h.item, std::move(h.run));
 }
 
 void TriangleWindow::load() {
@@ -116,15 +120,13 @@ void TriangleWindow::load() {
 }
 
 void TriangleWindow::activate() {
-    show_preference_marks();
+    show_companion_marks(s_, *this, "primo");
     apply_texts();
     set_focus("Text1");
 }
 
 void TriangleWindow::unload() {
-    if (Form* main = s_.desktop.loaded("form1"); main && s_.desktop.is_shown(*main)) {
-        s_.desktop.activate(*main);
-    }
+    return_to_main(s_);
 }
 
 void TriangleWindow::apply_texts() {
@@ -235,21 +237,6 @@ void TriangleWindow::copy_result(int result) {
     s_.platform.clipboard_clear();
     s_.platform.clipboard_set_text(angle ? number_to_text_single(angles[result - 3])
                                          : number_to_text(lengths[result]));
-}
-
-void TriangleWindow::toggle_compact() {
-    play_key_sound(s_);
-    rec_.compact = rec_.compact ? 0 : 1;
-    height = rec_.compact ? triangle_compact_height : triangle_full_height;
-}
-
-void TriangleWindow::show_preference_marks() {
-    follow_always_on_top(s_, *this, "primo");
-    show_sound_marks(*this, s_.state.sound_mode);
-}
-
-void TriangleWindow::choose_sound(SoundMode mode) {
-    choose_sound_mode(s_, mode);
 }
 
 std::optional<std::string> TriangleWindow::state_field(std::string_view field, int index) const {

@@ -35,9 +35,6 @@ class TriangleWindow : public Form {
     void show_results(const TriangleSolution& s);
     void paste_into(int input);
     void copy_result(int result);
-    void toggle_compact();
-    void show_preference_marks();
-    void choose_sound(SoundMode mode);
 
     Session& s_;
     TriangleRecord rec_;

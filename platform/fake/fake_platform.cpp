@@ -2,12 +2,18 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/fake/english_dates.h"
 
 namespace vexio {
 
-FakePlatform::FakePlatform(std::string data_dir) : data_dir_(std::move(data_dir)) {
+FakePlatform::FakePlatform(std::string data_dir) {
+    set_data_directory(std::move(data_dir));
+}
+
+void FakePlatform::set_data_directory(std::string data_dir) {
+    data_dir_ = std::move(data_dir);
     while (data_dir_.size() > 1 && data_dir_.back() == '/')
         data_dir_.pop_back();
 }
@@ -56,6 +62,13 @@ bool FakePlatform::ask_yes_no(const std::string& text, const std::string& title)
     const bool yes = answers_.front();
     answers_.pop_front();
     return yes;
+}
+
+std::vector<std::string> FakePlatform::message_texts() const {
+    std::vector<std::string> texts;
+    for (const ShownMessage& m : messages_)
+        texts.push_back(m.text);
+    return texts;
 }
 
 std::string FakePlatform::weekday_name(const CivilDate& date) {

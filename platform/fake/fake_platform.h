@@ -28,6 +28,8 @@ class FakePlatform : public Platform {
     // Regional number formats by name: "en" (",", ".") and "it" (".", ",").
     static std::optional<NumberFormat> number_format_named(const std::string& name);
 
+    // Another data directory from now on, as for a second run on a shared one.
+    void set_data_directory(std::string data_dir);
     void set_number_format(NumberFormat f) { number_format_ = f; }
     void set_today(CivilDate d) { today_ = d; }
     void set_seconds_since_midnight(int s) { seconds_ = s; }
@@ -39,6 +41,11 @@ class FakePlatform : public Platform {
     std::vector<std::string> take_sounds() { return take(sounds_); }
     std::vector<ShownMessage> take_messages() { return take(messages_); }
     std::vector<std::string> take_help() { return take(help_); }
+    // The same logs read without taking them.
+    const std::vector<std::string>& sounds() const { return sounds_; }
+    const std::vector<ShownMessage>& messages() const { return messages_; }
+    // The texts of the message boxes logged, oldest first.
+    std::vector<std::string> message_texts() const;
     // The language last handed to use_language, empty before.
     const std::string& language() const { return language_; }
 

@@ -85,12 +85,12 @@ TEST_F(ComplexWindowTest, CaptionsFollowTheLanguageAtActivation) {
 TEST_F(ComplexWindowTest, SoundMenuAndTopmost) {
     s.state.sound_mode = SoundMode::None;
     w().menu_click("suo");
-    EXPECT_TRUE(platform.sounds.empty());  // played in the mode still in force
+    EXPECT_TRUE(platform.sounds().empty());  // played in the mode still in force
     EXPECT_EQ(s.state.sound_mode, SoundMode::SystemBeep);
     EXPECT_TRUE(w().menu("suo").checked);
     EXPECT_FALSE(w().menu("suo2").checked);
     w().menu_click("suo1");
-    EXPECT_EQ(platform.sounds, std::vector<std::string>{"tasto.wav"});
+    EXPECT_EQ(platform.sounds(), std::vector<std::string>{"tasto.wav"});
 
     w().menu_click("primo");
     EXPECT_TRUE(w().topmost);

@@ -139,7 +139,7 @@ TEST_F(ComplexWindowTest, PasteWithAnEmptyClipboardOnlyMakesTypingLift) {
 TEST_F(ComplexWindowTest, PasteSetsAPartWithoutLifting) {
     polar("5", "30");
     click("entra");
-    platform.clipboard = " 42";
+    platform.clipboard_set_text(" 42");
     click("incolla1");
     EXPECT_EQ(level(0).modulus, 42);
     EXPECT_EQ(level(0).angle, 30);
@@ -152,13 +152,13 @@ TEST_F(ComplexWindowTest, CopyKeys) {
     click("Option2");
     rectangular("0.5", "-2");
     click("copia3");
-    EXPECT_EQ(platform.clipboard, "0.5");  // as typed
+    EXPECT_EQ(platform.clipboard_text(), "0.5");  // as typed
     click("entra");
     click("copia3");
-    EXPECT_EQ(platform.clipboard, " .5");
+    EXPECT_EQ(platform.clipboard_text(), " .5");
     click("Option1");
     click("copia1");
-    EXPECT_EQ(platform.clipboard, std::string(" ") + "2.06155281280883");
+    EXPECT_EQ(platform.clipboard_text(), std::string(" ") + "2.06155281280883");
 }
 
 TEST_F(ComplexWindowTest, DivisionByZeroLeavesTheCompletedEntry) {
@@ -166,8 +166,8 @@ TEST_F(ComplexWindowTest, DivisionByZeroLeavesTheCompletedEntry) {
     click("entra");
     polar("0", "45");
     click("divisione");
-    EXPECT_EQ(platform.messages, std::vector<std::string>{"Divisione per zero"});
-    EXPECT_EQ(platform.sounds.back(), "ahi.wav");
+    EXPECT_EQ(platform.message_texts(), std::vector<std::string>{"Divisione per zero"});
+    EXPECT_EQ(platform.sounds().back(), "ahi.wav");
     EXPECT_EQ(level(0).angle, 45);
     EXPECT_EQ(r().modulus_text, " 0");  // completed
     EXPECT_EQ(level(1).modulus, 2);
@@ -180,8 +180,8 @@ TEST_F(ComplexWindowTest, DivisionByZeroLeavesTheCompletedEntry) {
 TEST_F(ComplexWindowTest, ExponentialOverflowShowsItsMessage) {
     polar("-1000", "180");
     click("epot");
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0], "Numero troppo grande.\nErrore Nr.: 6");
+    ASSERT_EQ(platform.messages().size(), 1u);
+    EXPECT_EQ(platform.message_texts()[0], "Numero troppo grande.\nErrore Nr.: 6");
     EXPECT_EQ(level(0).modulus, 1000);
     EXPECT_EQ(level(0).angle, 360);
     EXPECT_EQ(r().complex_last_x.angle, 360);
@@ -191,8 +191,8 @@ TEST_F(ComplexWindowTest, FunctionFailurePlaysOnlyTheErrorSound) {
     click("Option2");
     rectangular("0", "1");
     click("Command1", 6);
-    EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(platform.sounds.back(), "ahi.wav");
+    EXPECT_TRUE(platform.messages().empty());
+    EXPECT_EQ(platform.sounds().back(), "ahi.wav");
     EXPECT_EQ(r().complex_error, ComplexErrorCode::FunctionFailure);
 }
 
@@ -267,7 +267,7 @@ TEST_F(ComplexWindowTest, TinyRealPartShowsAndCopiesAsZero) {
     EXPECT_EQ(r().real_text, "0");
     EXPECT_EQ(shown("reale"), "0.00");
     click("copia3");
-    EXPECT_EQ(platform.clipboard, "0");
+    EXPECT_EQ(platform.clipboard_text(), "0");
 }
 
 TEST_F(ComplexWindowTest, RollDownAndSwap) {

@@ -2,47 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "complex/complex_window.h"
 #include "complex/entry_texts.h"
-#include "platform/platform.h"
+#include "platform/fake/fake_platform.h"
 #include "session/session.h"
 #include "tests/test_dir.h"
 
 namespace vexio {
-
-// The outside world in memory: a clipboard, and logs of sounds and messages.
-class MemoryPlatform : public Platform {
-  public:
-    // A directory of the test's own: settings written by a menu never land in a real one.
-    std::string data_directory() override { return home.path().string(); }
-    void play_sound(const std::string& path) override {
-        sounds.push_back(path.substr(path.rfind('/') + 1));
-    }
-    void beep() override { sounds.push_back("beep"); }
-    void clipboard_clear() override { clipboard.reset(); }
-    void clipboard_set_text(const std::string& text) override { clipboard = text; }
-    std::optional<std::string> clipboard_text() override { return clipboard; }
-    void open_help(const std::string&) override {}
-    void message_box(const std::string& text, const std::string&) override {
-        messages.push_back(text);
-    }
-    bool ask_yes_no(const std::string&, const std::string&) override { return false; }
-    void use_language(const std::string&) override {}
-    NumberFormat number_format() override { return {}; }
-    CivilDate today() override { return {}; }
-    int seconds_since_midnight() override { return 0; }
-    std::string weekday_name(const CivilDate&) override { return {}; }
-    std::string long_date(const CivilDate&) override { return {}; }
-
-    TestDir home;
-    std::optional<std::string> clipboard;
-    std::vector<std::string> sounds;
-    std::vector<std::string> messages;
-};
 
 // A session with the complex window open, two decimals shown, Italian texts.
 class ComplexWindowTest : public testing::Test {
@@ -70,7 +38,9 @@ class ComplexWindowTest : public testing::Test {
     PolarValue level(int k) { return r().complex_stack[static_cast<std::size_t>(k)]; }
     Rect level_rect(int k) { return rectangular_of(level(k)); }
 
-    MemoryPlatform platform;
+    // A directory of the test's own: settings written by a menu never land in a real one.
+    TestDir home;
+    FakePlatform platform{home.path().string()};
     Session s{platform};
 };
 

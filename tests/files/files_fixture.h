@@ -3,66 +3,21 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <deque>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "files/file_windows.h"
-#include "platform/platform.h"
+#include "platform/fake/fake_platform.h"
 #include "session/session.h"
 #include "tests/test_dir.h"
 
 namespace vexio::testing {
 
 namespace fs = std::filesystem;
-
-// The outside world in memory: sounds and message boxes are logged, Yes/No
-// boxes take queued answers (No without one), the clipboard is a string.
-class FakePlatform : public Platform {
-  public:
-    struct Message {
-        std::string text;
-        bool question = false;
-    };
-
-    // A directory of the test's own: settings written by a menu never land in a real one.
-    std::string data_directory() override { return home.path().string(); }
-    void play_sound(const std::string& path) override {
-        sounds.push_back(fs::path(path).filename().string());
-    }
-    void beep() override { sounds.push_back("beep"); }
-    void clipboard_clear() override { clipboard.reset(); }
-    void clipboard_set_text(const std::string& text) override { clipboard = text; }
-    std::optional<std::string> clipboard_text() override { return clipboard; }
-    void open_help(const std::string&) override {}
-    void message_box(const std::string& text, const std::string&) override {
-        messages.push_back({text, false});
-    }
-    bool ask_yes_no(const std::string& text, const std::string&) override {
-        messages.push_back({text, true});
-        if (answers.empty()) return false;
-        const bool yes = answers.front();
-        answers.pop_front();
-        return yes;
-    }
-    void use_language(const std::string&) override {}
-    NumberFormat number_format() override { return {}; }
-    CivilDate today() override { return {}; }
-    int seconds_since_midnight() override { return 0; }
-    std::string weekday_name(const CivilDate&) override { return {}; }
-    std::string long_date(const CivilDate&) override { return {}; }
-
-    TestDir home;
-    std::vector<std::string> sounds;
-    std::vector<Message> messages;
-    std::deque<bool> answers;
-    std::optional<std::string> clipboard;
-};
 
 // Stands in for the main window, with the always-on-top menu item.
 class StubMain : public Form {
@@ -131,7 +86,9 @@ class FilesFixture : public ::testing::Test {
         std::ofstream(p, std::ios::binary) << bytes;
     }
 
-    FakePlatform platform;
+    // A directory of the test's own: settings written by a menu never land in a real one.
+    TestDir home;
+    FakePlatform platform{home.path().string()};
     Session s{platform};
     Form* main = nullptr;
     int restores = 0;

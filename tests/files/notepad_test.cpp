@@ -61,12 +61,12 @@ TEST_F(Notepad, OverwritingAsksAndNoKeepsTheFile) {
     write_file(dir / "conto.txt", "vecchio\n");
     note().user_text("Note", -1, "nuovo");
     save_as("conto.txt");
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "Il file esiste.\nVuoi sovrascriverlo?");
+    ASSERT_EQ(platform.messages().size(), 1u);
+    EXPECT_EQ(platform.messages()[0].text, "Il file esiste.\nVuoi sovrascriverlo?");
     EXPECT_EQ(read_file(dir / "conto.txt"), "vecchio\n");
     ASSERT_TRUE(shown("Form8"));
 
-    platform.answers.push_back(true);
+    platform.queue_answer(true);
     shown("Form8")->click("salva");
     EXPECT_EQ(read_file(dir / "conto.txt"), "nuovo\n");
 }
@@ -123,7 +123,7 @@ TEST_F(Notepad, SavingOverANoteKeepsItPrivateAndRefusesAReadOnlyOne) {
     write_file(dir / "privata.txt", "vecchia\n");
     fs::permissions(dir / "privata.txt", fs::perms::owner_read | fs::perms::owner_write);
     note().user_text("Note", -1, "nuova");
-    platform.answers.push_back(true);
+    platform.queue_answer(true);
     save_as("privata");
     EXPECT_FALSE(s.desktop.loaded("Form8"));
     EXPECT_EQ(read_file(dir / "privata.txt"), "nuova\n");
@@ -132,7 +132,7 @@ TEST_F(Notepad, SavingOverANoteKeepsItPrivateAndRefusesAReadOnlyOne) {
 
     write_file(dir / "sola.txt", "vecchia\n");
     fs::permissions(dir / "sola.txt", fs::perms::owner_read | fs::perms::group_read);
-    platform.answers.push_back(true);
+    platform.queue_answer(true);
     save_as("sola");
     EXPECT_TRUE(shown("Form10"));
     EXPECT_EQ(read_file(dir / "sola.txt"), "vecchia\n");
@@ -196,7 +196,7 @@ TEST_F(Notepad, CopyCutAndPasteWorkOnTheSelectionInCharacters) {
     box.selection_start = 5;
     box.selection_length = 4;
     n.menu_click("copia");
-    EXPECT_EQ(platform.clipboard, "12,5");
+    EXPECT_EQ(platform.clipboard_text(), "12,5");
     n.menu_click("taglia");
     EXPECT_EQ(n.note(), "però  cm");
     EXPECT_EQ(box.selection_length, 0);
@@ -205,7 +205,7 @@ TEST_F(Notepad, CopyCutAndPasteWorkOnTheSelectionInCharacters) {
     EXPECT_EQ(n.note(), "12,5però  cm");
     EXPECT_EQ(box.selection_start, 4);
 
-    platform.clipboard.reset();
+    platform.clipboard_clear();
     n.menu_click("incolla");
     EXPECT_EQ(n.note(), "12,5però  cm") << "an empty clipboard changes nothing";
 }

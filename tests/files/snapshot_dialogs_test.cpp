@@ -45,7 +45,7 @@ TEST_F(SnapshotDialogs, SaveAndLoadBringBackTheStateButNotTheHiddenLevels) {
     save_as("conto di città", dir);
     EXPECT_FALSE(s.desktop.loaded("Form6")) << "the dialog closes after a save";
     ASSERT_TRUE(fs::exists(dir / "conto di città.95d"));
-    EXPECT_TRUE(platform.messages.empty()) << "a new name asks nothing";
+    EXPECT_TRUE(platform.messages().empty()) << "a new name asks nothing";
 
     s.state = CalcState{};
     s.state.language = "it";
@@ -78,13 +78,13 @@ TEST_F(SnapshotDialogs, OverwritingAsksAndNoKeepsTheOldFile) {
 
     s.state.stack_x() = 2;
     save_as("conto", dir);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_TRUE(platform.messages[0].question);
-    EXPECT_EQ(platform.messages[0].text, "Il file esiste.\nVuoi sovrascriverlo?");
+    ASSERT_EQ(platform.messages().size(), 1u);
+    EXPECT_TRUE(platform.messages()[0].question);
+    EXPECT_EQ(platform.messages()[0].text, "Il file esiste.\nVuoi sovrascriverlo?");
     EXPECT_EQ(read_file(dir / "conto.95d"), old_bytes);
     EXPECT_TRUE(shown("Form6")) << "No leaves the dialog open";
 
-    platform.answers.push_back(true);
+    platform.queue_answer(true);
     shown("Form6")->click("salva");
     EXPECT_FALSE(s.desktop.loaded("Form6"));
     EXPECT_EQ(load_snapshot(dir / "conto.95d", CalcState{}, SnapshotKind::User).state.stack_x(), 2);
@@ -123,7 +123,7 @@ TEST_P(EmptyName, IsRefusedWithForm4AndNothingWritten) {
     EXPECT_EQ(box->caption, "Errore");
     EXPECT_EQ(box->ctl("Label1").text, "Manca il nome del file!");
     EXPECT_TRUE(box->topmost);
-    EXPECT_EQ(platform.sounds.back(), "hai.wav");
+    EXPECT_EQ(platform.sounds().back(), "hai.wav");
     EXPECT_TRUE(fs::is_empty(dir));
 
     box->click("Command1");
@@ -149,9 +149,9 @@ TEST_F(SnapshotDialogs, ACorruptFileShowsForm10AndChangesNothing) {
     EXPECT_TRUE(s.desktop.loaded("Form5")) << "the dialog stays open";
     EXPECT_EQ(restores, 0);
 
-    platform.sounds.clear();
+    platform.take_sounds();
     box->click("Command1");
-    EXPECT_TRUE(platform.sounds.empty()) << "Form10's key is silent";
+    EXPECT_TRUE(platform.sounds().empty()) << "Form10's key is silent";
     shown("Form5")->click("annulla");
     EXPECT_EQ(s.state, before);
     EXPECT_EQ(restores, 1) << "closing the dialog restores the windows whatever happened";
@@ -199,7 +199,7 @@ TEST_F(SnapshotDialogs, SavingOverAFileKeepsWhatTheFileIs) {
     fs::permissions(dir / "privato.95d", fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("privato.95d", dir / "collegato.95d");
     s.state.stack_x() = 7;
-    platform.answers.push_back(true);
+    platform.queue_answer(true);
     save_as("collegato", dir);
     EXPECT_FALSE(s.desktop.loaded("Form6"));
     EXPECT_TRUE(fs::is_symlink(dir / "collegato.95d"));
@@ -213,7 +213,7 @@ TEST_F(SnapshotDialogs, AReadOnlyFileIsRefusedWithForm10AndKept) {
     write_file(dir / "archivio.95d", "vecchio");
     fs::permissions(dir / "archivio.95d",
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    platform.answers.push_back(true);
+    platform.queue_answer(true);
     save_as("archivio", dir);
     ASSERT_TRUE(shown("Form10"));
     EXPECT_TRUE(s.desktop.loaded("Form6")) << "the dialog stays open";
@@ -226,9 +226,9 @@ TEST_F(SnapshotDialogs, LoadingWithoutAFileClickedShowsForm9) {
     Form* box = shown("Form9");
     ASSERT_TRUE(box);
     EXPECT_EQ(box->ctl("Label1").text, "Nome di file errato o mancante!");
-    platform.sounds.clear();
+    platform.take_sounds();
     box->click("Command1");
-    EXPECT_EQ(platform.sounds, std::vector<std::string>{"tasto.wav"});
+    EXPECT_EQ(platform.sounds(), std::vector<std::string>{"tasto.wav"});
 }
 
 TEST_F(SnapshotDialogs, ListsShowTheCurrentDirectoryFilteredByThePattern) {
@@ -256,8 +256,8 @@ TEST_F(SnapshotDialogs, AnUnreadableDriveKeepsTheListsAndAsksForADiskette) {
     const Control lists_before = d.ctl("File");
     const std::string drive_before = d.ctl("Drive").text;
     d.user_text("Drive", -1, (dir / "no-such-drive").string());
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "Inserire dischetto nel floppy");
+    ASSERT_EQ(platform.messages().size(), 1u);
+    EXPECT_EQ(platform.messages()[0].text, "Inserire dischetto nel floppy");
     EXPECT_EQ(d.ctl("Drive").text, drive_before);
     EXPECT_EQ(d.ctl("File").text, lists_before.text);
     EXPECT_EQ(d.ctl("File").items, lists_before.items);
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SnapshotDialogs, FileErrorSoundFollowsTheSoundMode) {
     s.state.sound_mode = SoundMode::None;
     s.desktop.form("Form10");
-    EXPECT_TRUE(platform.sounds.empty());
+    EXPECT_TRUE(platform.sounds().empty());
 }
 
 }  // namespace

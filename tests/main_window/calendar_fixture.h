@@ -2,25 +2,26 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "main_fixture.h"
 
 namespace vexio::main_test {
 
-// The outside world of the fixture with a clock and names for today.
-class CalendarPlatform : public MainPlatform {
+// The fixture's outside world on 31 August 1997 at noon, with names for a
+// day that show the date they name.
+class CalendarPlatform : public FakePlatform {
   public:
-    CivilDate today() override { return date; }
-    int seconds_since_midnight() override { return seconds; }
+    explicit CalendarPlatform(std::string data_dir) : FakePlatform(std::move(data_dir)) {
+        set_today({1997, 8, 31});
+        set_seconds_since_midnight(12 * 3600);
+    }
     std::string weekday_name(const CivilDate& d) override { return "weekday " + text(d); }
     std::string long_date(const CivilDate& d) override { return "long " + text(d); }
 
     static std::string text(const CivilDate& d) {
         return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
     }
-
-    CivilDate date{1997, 8, 31};
-    int seconds = 12 * 3600;
 };
 
 // A started program with its main window shown; the keys of calendar mode
@@ -69,7 +70,8 @@ class CalendarTest : public ::testing::Test {
     }
     CalcState& st() { return s.state; }
 
-    CalendarPlatform platform;
+    TestDir home;
+    CalendarPlatform platform{home.path().string()};
     Session s{platform};
     MainWindow* main = nullptr;
 

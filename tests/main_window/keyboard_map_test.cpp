@@ -120,15 +120,15 @@ TEST_F(MainWindowTest, LastXByLetterDependsOnLanguage) {
 TEST_F(MainWindowTest, FunctionKeysGoingDown) {
     type(U"42");
     main->key({.code = keys::F4});
-    EXPECT_EQ(platform.clipboard, " 42");
-    platform.clipboard = "7";
+    EXPECT_EQ(platform.clipboard_text(), " 42");
+    platform.clipboard_set_text("7");
     main->key({.code = keys::F5});
     EXPECT_DOUBLE_EQ(st().stack_x(), 7);
     EXPECT_DOUBLE_EQ(st().stack_y(), 42);
     main->key({.code = keys::Delete});
     EXPECT_DOUBLE_EQ(st().stack_x(), 0);
     main->key({.code = keys::F1});
-    EXPECT_EQ(platform.help, (std::vector<std::string>{"vexio.hlp"}));
+    EXPECT_EQ(platform.take_help(), (std::vector<std::string>{"vexio.hlp"}));
 }
 
 TEST_F(MainWindowTest, TabCannotTakeTheFocusFromEnt) {
@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, CompactSizeToggles) {
     EXPECT_EQ(main->height, MainWindow::kCompactHeight);
     main->click("piccolo");
     EXPECT_EQ(main->height, MainWindow::kFullHeight);
-    EXPECT_EQ(platform.sounds, (std::vector<std::string>{"tasto.wav", "tasto.wav"}));
+    EXPECT_EQ(platform.sounds(), (std::vector<std::string>{"tasto.wav", "tasto.wav"}));
     EXPECT_EQ(main->focus_name(), "entra");
 }
 
@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, CompactButtonForwardsItsKeys) {
     EXPECT_DOUBLE_EQ(st().stack_x(), 5);
     main->set_focus("piccolo");
     main->key({.code = keys::F1});
-    EXPECT_EQ(platform.help, (std::vector<std::string>{"vexio.hlp"}));
+    EXPECT_EQ(platform.take_help(), (std::vector<std::string>{"vexio.hlp"}));
     main->set_focus("piccolo");
     main->key({.code = keys::Delete});
     EXPECT_DOUBLE_EQ(st().stack_x(), 0);

@@ -3,52 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "main_window/main_window.h"
-#include "platform/platform.h"
+#include "platform/fake/fake_platform.h"
 #include "program/program_windows.h"
 #include "program/startup.h"
 #include "session/session.h"
 #include "tests/test_dir.h"
 
 namespace vexio::main_test {
-
-// The outside world in memory: sounds, clipboard, help and message boxes are logged.
-class MainPlatform : public Platform {
-  public:
-    std::string data_directory() override { return data_dir; }
-    void play_sound(const std::string& path) override {
-        sounds.push_back(path.substr(path.rfind('/') + 1));
-    }
-    void beep() override { sounds.push_back("beep"); }
-    void clipboard_clear() override { clipboard.reset(); }
-    void clipboard_set_text(const std::string& text) override { clipboard = text; }
-    std::optional<std::string> clipboard_text() override { return clipboard; }
-    void open_help(const std::string& file) override { help.push_back(file); }
-    void message_box(const std::string& text, const std::string&) override {
-        messages.push_back(text);
-    }
-    bool ask_yes_no(const std::string&, const std::string&) override { return false; }
-    void use_language(const std::string& l) override { language = l; }
-    NumberFormat number_format() override { return format; }
-    CivilDate today() override { return {}; }
-    int seconds_since_midnight() override { return 0; }
-    std::string weekday_name(const CivilDate&) override { return {}; }
-    std::string long_date(const CivilDate&) override { return {}; }
-
-    // Settings written by a test land in a directory of its own, never in a real one.
-    TestDir home;
-    std::string data_dir = home.path().string();
-    std::vector<std::string> sounds, help, messages;
-    std::optional<std::string> clipboard;
-    NumberFormat format;
-    std::string language;
-};
 
 // Key names as a user writes them, and the control each presses.
 inline std::pair<std::string, int> control_of(const std::string& key) {
@@ -104,7 +70,9 @@ class MainWindowTest : public ::testing::Test {
     }
     CalcState& st() { return s.state; }
 
-    MainPlatform platform;
+    // Settings written by a test land in a directory of its own, never in a real one.
+    TestDir home;
+    FakePlatform platform{home.path().string()};
     Session s{platform};
     bool started = false;
     MainWindow* main = nullptr;

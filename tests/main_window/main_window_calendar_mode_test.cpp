@@ -61,7 +61,7 @@ struct TimerRow {
 class TimerTest : public CalendarTest, public ::testing::WithParamInterface<TimerRow> {};
 
 TEST_P(TimerTest, Interval) {
-    platform.seconds = GetParam().seconds;
+    platform.set_seconds_since_midnight(GetParam().seconds);
     press("CAL");
     EXPECT_EQ(main->ctl("Timer1").interval_ms, GetParam().interval_ms);
 }
@@ -74,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(Clock, TimerTest,
                          RowName());
 
 TEST_F(CalendarTest, TickAfterMidnightWritesTheNewDay) {
-    platform.seconds = 86399;
+    platform.set_seconds_since_midnight(86399);
     press("CAL");
-    platform.date = {1997, 9, 1};
-    platform.seconds = 0;
+    platform.set_today({1997, 9, 1});
+    platform.set_seconds_since_midnight(0);
     main->tick("Timer1");
     EXPECT_EQ(main->ctl("calend").text, "weekday 1997-9-1\nlong 1997-9-1");
     EXPECT_EQ(main->ctl("Timer1").interval_ms, 60000);

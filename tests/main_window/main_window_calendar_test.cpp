@@ -153,7 +153,7 @@ TEST_F(CalendarTest, DayCountRecalledShowsWithoutDecimals) {
 }
 
 TEST_F(CalendarTest, PasteOfADate) {
-    platform.clipboard = "12/05/1999";
+    platform.clipboard_set_text("12/05/1999");
     press("CAL 7 incolla");
     EXPECT_EQ(display(), "12/05/1999");
     EXPECT_DOUBLE_EQ(st().stack_x(), 12.051999);
@@ -163,13 +163,13 @@ TEST_F(CalendarTest, PasteOfADate) {
 }
 
 TEST_F(CalendarTest, PasteOfAWrongDate) {
-    platform.clipboard = "31/04/1999";
+    platform.clipboard_set_text("31/04/1999");
     press("CAL 7 incolla");
     EXPECT_EQ(display(), message(ErrorCode::BadDay));
 }
 
 TEST_F(CalendarTest, PasteOfADateOutsideCalendarMode) {
-    platform.clipboard = "12/05/1999";
+    platform.clipboard_set_text("12/05/1999");
     press("incolla");
     EXPECT_EQ(display(), "12/05/1999");
     EXPECT_DOUBLE_EQ(st().stack_x(), 12.051999);

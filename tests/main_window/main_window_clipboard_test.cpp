@@ -15,10 +15,10 @@ struct CopyRow {
 class CopyTest : public MainWindowTest, public ::testing::WithParamInterface<CopyRow> {};
 
 TEST_P(CopyTest, ClipboardText) {
-    platform.clipboard = "old";
+    platform.clipboard_set_text("old");
     press(GetParam().keys);
     press("copia");
-    EXPECT_EQ(platform.clipboard, GetParam().text);
+    EXPECT_EQ(platform.clipboard_text(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CopyTest,
@@ -43,7 +43,7 @@ class PasteTest : public MainWindowTest, public ::testing::WithParamInterface<Pa
 
 TEST_P(PasteTest, XAndDisplay) {
     press("9");
-    platform.clipboard = GetParam().text;
+    platform.clipboard_set_text(GetParam().text);
     press("incolla");
     EXPECT_DOUBLE_EQ(st().stack_x(), GetParam().x);
     EXPECT_DOUBLE_EQ(st().stack_y(), 9);
@@ -77,10 +77,10 @@ TEST_P(RefusedPasteTest, LeavesTheStackAsItWas) {
     };
     const std::vector<double> before = stack();
     ASSERT_EQ(before, (std::vector<double>{8, 7, 6, 5, 4, 3, 2, 1}));
-    platform.clipboard = GetParam().text;
+    platform.clipboard_set_text(GetParam().text);
     press("incolla");
     EXPECT_EQ(display(), "Errore");
-    EXPECT_EQ(platform.sounds.back(), "ahi.wav");
+    EXPECT_EQ(platform.sounds().back(), "ahi.wav");
     EXPECT_EQ(stack(), before);
     // As after every error, the next number replaces X.
     press("9");
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, RefusedPasteTest,
 
 TEST_F(MainWindowTest, PasteDisablesTheLift) {
     press("5");
-    platform.clipboard = " 42";
+    platform.clipboard_set_text(" 42");
     press("incolla 7");
     EXPECT_DOUBLE_EQ(st().stack_x(), 7);
     EXPECT_DOUBLE_EQ(st().stack_y(), 5);
@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, PasteDisablesTheLift) {
 
 TEST_F(MainWindowTest, PasteOfNothingOnlyLifts) {
     press("5");
-    platform.clipboard.reset();
+    platform.clipboard_clear();
     press("incolla");
     EXPECT_DOUBLE_EQ(st().stack_x(), 5);
     EXPECT_DOUBLE_EQ(st().stack_y(), 5);
@@ -118,7 +118,7 @@ TEST_F(MainWindowTest, CopyThenPasteRoundTrips) {
 }
 
 TEST_F(MainWindowTest, PasteDuringExponentEntryShowsTheNumber) {
-    platform.clipboard = "3";
+    platform.clipboard_set_text("3");
     press("5 esp 2 incolla");
     EXPECT_TRUE(main->ctl("visualizzatore").visible);
     EXPECT_EQ(display(), "3.00");

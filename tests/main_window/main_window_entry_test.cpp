@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, ExponentOverflowEndsTheEntryAndKeepsX) {
     EXPECT_TRUE(main->ctl("visualizzatore").visible);
     EXPECT_FALSE(main->ctl("esponente").visible);
     EXPECT_TRUE(std::isfinite(st().stack_x()));
-    EXPECT_EQ(platform.sounds.back(), "ahi.wav");
+    EXPECT_EQ(platform.sounds().back(), "ahi.wav");
     press("7");  // a new number replaces X without a lift
     EXPECT_DOUBLE_EQ(st().stack_x(), 7);
     EXPECT_DOUBLE_EQ(st().stack_y(), 0);
@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, ExponentDigitAfterAResultLiftsIt) {
 }
 
 TEST_F(MainWindowTest, ItalianSeparators) {
-    platform.format = {.thousands = U'.', .decimal = U','};
+    platform.set_number_format({.thousands = U'.', .decimal = U','});
     press("1 2 3 4 . 5");
     EXPECT_EQ(display(), "1.234,5");
     press("ENT");
@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, ItalianSeparators) {
 }
 
 TEST_F(MainWindowTest, EntryDisplayCountsCharactersNotBytes) {
-    platform.format = {.thousands = U'\u00A0', .decimal = U','};
+    platform.set_number_format({.thousands = U'\u00A0', .decimal = U','});
     press("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1");
     EXPECT_EQ(st().entry_overflow, 0);
     press("1");
@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, EntryDisplayCountsCharactersNotBytes) {
 TEST_F(MainWindowTest, DigitsPlayTheDigitSound) {
     st().sound_mode = SoundMode::OwnFiles;
     press("5 ENT");
-    EXPECT_EQ(platform.sounds, (std::vector<std::string>{"numero.wav", "tasto.wav"}));
+    EXPECT_EQ(platform.sounds(), (std::vector<std::string>{"numero.wav", "tasto.wav"}));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST_P(ErrorTest, MessageInTheDisplay) {
     st().language = GetParam().language;
     press(GetParam().keys);
     EXPECT_EQ(display(), GetParam().message);
-    EXPECT_EQ(platform.sounds.back(), "ahi.wav");
+    EXPECT_EQ(platform.sounds().back(), "ahi.wav");
     EXPECT_EQ(st().error_code, 0);
     EXPECT_EQ(st().new_entry, 1);
     EXPECT_EQ(st().lift_disabled, 1);
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, ErrorSoundPlaysWithSoundOff) {
     st().sound_mode = SoundMode::None;
     press("5 ENT 0 /");
-    EXPECT_EQ(platform.sounds, (std::vector<std::string>{"ahi.wav"}));
+    EXPECT_EQ(platform.sounds(), (std::vector<std::string>{"ahi.wav"}));
 }
 
 TEST_F(MainWindowTest, DecimalsThenArithmeticEndsThePendingState) {

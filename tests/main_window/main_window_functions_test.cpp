@@ -132,7 +132,7 @@ TEST_P(FunctionErrorTest, ShowsTheCode) {
     EXPECT_EQ(display(), GetParam().message);
     EXPECT_EQ(st().stack_x(), GetParam().x);
     EXPECT_EQ(st().last_x, GetParam().last_x);
-    EXPECT_EQ(platform.sounds.back(), "ahi.wav");
+    EXPECT_EQ(platform.sounds().back(), "ahi.wav");
     EXPECT_EQ(st().lift_disabled, 1);
 }
 
@@ -199,8 +199,8 @@ TEST_P(PowerFaultTest, MessageBoxAndNothingElse) {
     const CalcState before = st();
     const std::string shown = display();
     keys(std::string(GetParam().name).starts_with("Exp") ? "e^x" : "y^x");
-    ASSERT_EQ(platform.messages, std::vector<std::string>{GetParam().message});
-    EXPECT_EQ(platform.sounds.back(), "ahi.wav");
+    ASSERT_EQ(platform.message_texts(), std::vector<std::string>{GetParam().message});
+    EXPECT_EQ(platform.sounds().back(), "ahi.wav");
     EXPECT_EQ(display(), shown);
     CalcState expected = before;
     expected.last_x = before.stack_x();

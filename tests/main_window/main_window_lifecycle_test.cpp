@@ -96,8 +96,7 @@ TEST_F(MainWindowTest, UsaDatesAtLoad) {
     CalcState usa;
     usa.usa_dates = 1;
     ASSERT_TRUE(write_setting(dir.path() / kSettingsFileName, SettingsRecord::UsaDates, usa));
-    MainPlatform p;
-    p.data_dir = dir.str();
+    FakePlatform p{dir.str()};
     Session other(p);
     other.state.always_on_top = -1;
     register_windows(other);
@@ -112,12 +111,13 @@ TEST_F(MainWindowTest, UsaDatesAtLoad) {
 
 // A window that always fails to load.
 TEST(StartUp, UnexpectedFailureIsReported) {
-    MainPlatform p;
+    TestDir home;
+    FakePlatform p{home.path().string()};
     Session s(p);
     s.desktop.register_form(
         "form1", []() -> std::unique_ptr<Form> { throw std::out_of_range("no such control"); });
     EXPECT_FALSE(start_up(s));
-    EXPECT_EQ(p.messages, (std::vector<std::string>{"Errore non previsto Nr.: 9"}));
+    EXPECT_EQ(p.message_texts(), (std::vector<std::string>{"Errore non previsto Nr.: 9"}));
 }
 
 // A window beside the main one that records its closing.
@@ -148,13 +148,13 @@ TEST_F(ShutdownTest, OffClosesEveryWindow) {
     press("OFF");
     EXPECT_EQ(closed, (std::vector<std::string>{"Side1", "Side2", "Side3"}));
     EXPECT_TRUE(s.desktop.finished());
-    EXPECT_EQ(platform.sounds, (std::vector<std::string>{"tasto.wav"}));
+    EXPECT_EQ(platform.sounds(), (std::vector<std::string>{"tasto.wav"}));
 }
 
 TEST_F(ShutdownTest, ExitPlaysTheKeySoundTwice) {
     main->menu_click("fine");
     EXPECT_TRUE(s.desktop.finished());
-    EXPECT_EQ(platform.sounds, (std::vector<std::string>{"tasto.wav", "tasto.wav"}));
+    EXPECT_EQ(platform.sounds(), (std::vector<std::string>{"tasto.wav", "tasto.wav"}));
 }
 
 TEST_F(ShutdownTest, CloseCommandClosesTheCompanionsToo) {
@@ -165,7 +165,7 @@ TEST_F(ShutdownTest, CloseCommandClosesTheCompanionsToo) {
 
 TEST_F(MainWindowTest, ClosingWritesTheColourWhateverSaveOnExitHolds) {
     const TempDataDir dir;
-    platform.data_dir = dir.str();
+    platform.set_data_directory(dir.str());
     st().colour = 3;
     st().save_on_exit = 0;
     press("OFF");

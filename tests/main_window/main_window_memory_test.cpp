@@ -40,10 +40,10 @@ TEST_F(MainWindowTest, StoreDivideByZeroStaysPending) {
     press("0 Mem / 3");
     EXPECT_EQ(display(), "Divisione per zero");
     EXPECT_EQ(st().entry_state, EntryState::StoreDividePending);
-    platform.sounds.clear();
+    platform.take_sounds();
     press("4");
     EXPECT_EQ(display(), "Divisione per zero");
-    EXPECT_EQ(platform.sounds, (std::vector<std::string>{"ahi.wav"}));
+    EXPECT_EQ(platform.sounds(), (std::vector<std::string>{"ahi.wav"}));
     press("Can");
     EXPECT_EQ(st().entry_state, EntryState::Plain);
 }

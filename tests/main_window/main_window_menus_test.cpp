@@ -13,9 +13,9 @@ namespace {
 class MenusTest : public MainWindowTest {
   protected:
     MenusTest() {
-        platform.data_dir = dir.str();
+        platform.set_data_directory(dir.str());
         st().sound_mode = SoundMode::OwnFiles;
-        platform.sounds.clear();
+        platform.take_sounds();
     }
     CalcState settings() const {
         CalcState read;
@@ -48,7 +48,7 @@ TEST_P(ColourTest, ItemPaintsTheKeyPadAndTheDateLabel) {
     EXPECT_EQ(main->ctl("Frame1").back, rgb(r.back));
     EXPECT_EQ(main->ctl("calend").back, rgb(r.back));
     EXPECT_EQ(main->ctl("calend").fore, rgb(r.text));
-    EXPECT_EQ(platform.sounds.size(), r.sound ? 1u : 0u);
+    EXPECT_EQ(platform.sounds().size(), r.sound ? 1u : 0u);
     EXPECT_FALSE(main->menu(r.item).checked);
 }
 
@@ -80,7 +80,7 @@ TEST_P(SoundMenuTest, ItemSetsModeMarksAndRecord) {
     st().sound_mode = r.before;
     main->menu_click(r.item);
     EXPECT_EQ(st().sound_mode, r.after);
-    EXPECT_EQ(platform.sounds, r.sounds);
+    EXPECT_EQ(platform.sounds(), r.sounds);
     EXPECT_EQ(main->menu("suo1").checked, r.after == SoundMode::OwnFiles);
     EXPECT_EQ(main->menu("suo").checked, r.after == SoundMode::SystemBeep);
     EXPECT_EQ(main->menu("suo2").checked, r.after == SoundMode::None);
@@ -150,7 +150,7 @@ TEST_F(MenusTest, GermanAndBackLeavesNoGermanText) {
     EXPECT_FALSE(main->menu("ita").checked);
     main->menu_click("gui");
     main->key({.code = keys::F1});
-    EXPECT_EQ(platform.help, (std::vector<std::string>{"vex_en.hlp", "vex_en.hlp"}));
+    EXPECT_EQ(platform.take_help(), (std::vector<std::string>{"vex_en.hlp", "vex_en.hlp"}));
 
     main->menu_click("ita");
     EXPECT_EQ(main->ctl("decimali").text, "&dec");
@@ -165,7 +165,7 @@ TEST_F(MenusTest, MenuTitleAbandonsACalendarRecall) {
     main->menu_click("guida");
     EXPECT_EQ(st().entry_state, EntryState::CalendarIdle);
     EXPECT_EQ(st().calendar_return, 0);
-    EXPECT_EQ(platform.sounds, (std::vector<std::string>{"tasto.wav"}));
+    EXPECT_EQ(platform.sounds(), (std::vector<std::string>{"tasto.wav"}));
 }
 
 TEST_F(MenusTest, KeyboardCardFromTheMenuAndQ) {
@@ -207,8 +207,8 @@ TEST_P(OpenerTest, KeyOpensItsWindowWithTheKeySound) {
     }
     ASSERT_TRUE(shown(r.window));
     EXPECT_EQ(s.desktop.modal() != nullptr, r.modal);
-    EXPECT_FALSE(platform.sounds.empty());
-    EXPECT_EQ(platform.sounds.front(), "tasto.wav");
+    EXPECT_FALSE(platform.sounds().empty());
+    EXPECT_EQ(platform.sounds().front(), "tasto.wav");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, OpenerTest,

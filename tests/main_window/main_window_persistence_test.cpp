@@ -23,8 +23,7 @@ namespace fs = std::filesystem;
 
 // One run of the program on the shared data directory.
 struct Program {
-    explicit Program(const std::string& dir) {
-        platform.data_dir = dir;
+    explicit Program(const std::string& dir) : platform(dir) {
         register_windows(s);
         started = start_up(s);
         main = dynamic_cast<MainWindow*>(s.desktop.loaded("form1"));
@@ -41,7 +40,7 @@ struct Program {
         return f && s.desktop.is_shown(*f);
     }
 
-    MainPlatform platform;
+    FakePlatform platform;
     Session s{platform};
     bool started = false;
     MainWindow* main = nullptr;
@@ -172,7 +171,7 @@ TEST_P(UnknownLanguageTest, StartsInItalian) {
     EXPECT_FALSE(run->main->menu("eng").checked);
     EXPECT_EQ(run->main->ctl("carica").text, "apri");
     run->main->menu_click("gui");
-    EXPECT_EQ(run->platform.help, std::vector<std::string>{"vexio.hlp"});
+    EXPECT_EQ(run->platform.take_help(), std::vector<std::string>{"vexio.hlp"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, UnknownLanguageTest,
@@ -246,12 +245,12 @@ TEST_F(PersistenceTest, RestoredStateTakesItsFactorFromRadians) {
 TEST_F(PersistenceTest, TheDesktopsOwnTextsSpeakTheChosenLanguage) {
     {
         auto run = start();
-        EXPECT_EQ(run->platform.language, "it");
+        EXPECT_EQ(run->platform.language(), "it");
         run->main->menu_click("deu");
-        EXPECT_EQ(run->platform.language, "de");
+        EXPECT_EQ(run->platform.language(), "de");
         run->press("OFF");
     }
-    EXPECT_EQ(start()->platform.language, "de");
+    EXPECT_EQ(start()->platform.language(), "de");
 }
 
 TEST_F(PersistenceTest, UnreadableSnapshotStartsCleanAndKeepsTheFile) {
@@ -278,7 +277,7 @@ TEST_F(PersistenceTest, UnreadableSnapshotStartsCleanAndKeepsTheFile) {
     Form* box = run->s.desktop.modal();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->name(), "Form10");
-    EXPECT_TRUE(run->platform.messages.empty());
+    EXPECT_TRUE(run->platform.messages().empty());
     EXPECT_FALSE(fs::exists(snapshot()));
     std::ifstream kept(dir.path() / "vexio.95d.bad", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), bytes);

@@ -94,10 +94,10 @@ TEST_F(MainWindowTest, LiftKeepsVInTheSpill) {
 TEST_F(MainWindowTest, PendingStoreTakesTheArithmeticKeys) {
     st().sound_mode = SoundMode::OwnFiles;
     press("Mem");
-    platform.sounds.clear();
+    platform.take_sounds();
     press("+");
     EXPECT_EQ(st().entry_state, EntryState::StoreAddPending);
-    EXPECT_TRUE(platform.sounds.empty());  // + plays its sound only when it adds
+    EXPECT_TRUE(platform.sounds().empty());  // + plays its sound only when it adds
     press("Can Mem -");
     EXPECT_EQ(st().entry_state, EntryState::StoreSubtractPending);
     press("Can Mem X");

@@ -76,7 +76,7 @@ TEST_F(RegistersWindowTest, CambiaActsOnThePressAndTwiceRestoresXyzt) {
     fill_stack();
     w.draw_registers();
     const auto normal = rows(w);
-    platform.sounds.clear();
+    platform.take_sounds();
 
     w.click("cambia");
     EXPECT_EQ(s.state.hidden_rows_shown, 0) << "a click alone must not toggle";
@@ -89,7 +89,7 @@ TEST_F(RegistersWindowTest, CambiaActsOnThePressAndTwiceRestoresXyzt) {
     w.mouse_down("cambia");
     EXPECT_EQ(s.state.hidden_rows_shown, 0);
     EXPECT_EQ(rows(w), normal);
-    EXPECT_EQ(platform.sounds, (std::vector<std::string>{"/data/tasto.wav", "/data/tasto.wav"}));
+    EXPECT_EQ(platform.sounds(), (std::vector<std::string>{"tasto.wav", "tasto.wav"}));
 }
 
 struct FormatCase {
@@ -114,7 +114,7 @@ TEST_P(RegistersFormat, XRowUsesTheNarrowWindowsScale) {
     s.state.stack_x() = c.x;
     s.state.decimals = c.decimals;
     s.state.sci_display = c.sci_display;
-    platform.format = c.format;
+    platform.set_number_format(c.format);
     w.draw_registers();
     EXPECT_EQ(w.ctl("Regx").text, c.text);
     EXPECT_EQ(s.state.format_text, w.ctl("last_x").text) << "format_text holds the last row drawn";
@@ -138,7 +138,7 @@ TEST_F(RegistersWindowTest, RowsMatchAFreshFormattingThroughEveryChange) {
     RegistersWindow& w = open();
     auto fresh = [&](double v) {
         return member_format(v, kRegisterFormatter, s.state.decimals, s.state.sci_display == 1,
-                             platform.format);
+                             platform.number_format());
     };
     auto check = [&](int step) {
         SCOPED_TRACE(step);
@@ -168,7 +168,7 @@ TEST_F(RegistersWindowTest, RowsMatchAFreshFormattingThroughEveryChange) {
         if (i == 7) s.state.stack_x() = -0.0;
         if (i == 9) s.state.decimals = 4;
         if (i == 12) s.state.sci_display = 1;
-        if (i == 15) platform.format = {U'.', U','};
+        if (i == 15) platform.set_number_format({U'.', U','});
         check(++step);
     }
 }

@@ -1,0 +1,95 @@
+#include "session/companion_window.h"
+
+#include "session/preferences.h"
+
+namespace vexio {
+
+namespace {
+
+// A companion window's own always-on-top item: toggles only that window, and
+// keeps the main window on top when always_on_top is set.
+void toggle_companion_on_top(Session& s, Form& companion, std::string_view item) {
+    MenuItem& m = companion.menu(item);
+    m.checked = !m.checked;
+    companion.topmost = m.checked;
+    if (always_on_top(s.state)) place_main_topmost(s, true);
+}
+
+}  // namespace
+
+bool always_on_top(const CalcState& st) {
+    return st.always_on_top != 0;
+}
+
+void place_main_topmost(Session& s, bool on) {
+    if (Form* main = s.desktop.loaded("form1")) main->topmost = on;
+}
+
+void share_topmost_band(Session& s, Form& w, bool on) {
+    place_main_topmost(s, on);
+    w.topmost = on;
+}
+
+void activate_main(Session& s) {
+    if (Form* main = s.desktop.loaded("form1")) s.desktop.activate(*main);
+}
+
+void return_to_main(Session& s) {
+    if (Form* main = s.desktop.loaded("form1"); main && s.desktop.is_shown(*main)) {
+        s.desktop.activate(*main);
+    }
+}
+
+void show_above_main(Session& s, Form& dialog, std::function<void()> after) {
+    if (always_on_top(s.state)) place_main_topmost(s, false);
+    s.desktop.show_modal(dialog, [&s, after = std::move(after)] {
+        if (always_on_top(s.state)) place_main_topmost(s, true);
+        if (after) after();
+    });
+}
+
+void show_beside_main(Session& s, std::string_view name, std::int16_t& shown, int dx, int dy) {
+    Form& w = s.desktop.form(name);
+    Form* main = s.desktop.loaded("form1");
+    if (main) {
+        w.left = main->left + dx;
+        w.top = main->top + dy;
+    }
+    s.desktop.show(w);
+    shown = 1;
+    if (main) s.desktop.show(*main);
+}
+
+void toggle_beside_main(Session& s, std::string_view name, std::int16_t& shown, int dx, int dy) {
+    if (shown != 1) {
+        show_beside_main(s, name, shown, dx, dy);
+        return;
+    }
+    if (Form* w = s.desktop.loaded(name)) s.desktop.hide(*w);
+    shown = 0;
+}
+
+std::vector<MenuHandler> companion_menu_handlers(Session& s, Form& companion,
+                                                 std::string_view on_top_item) {
+    std::string item(on_top_item);
+    return {
+        {item, [&s, &companion, item] { toggle_companion_on_top(s, companion, item); }},
+        {"suo1", [&s] { choose_sound_mode(s, SoundMode::OwnFiles); }},
+        {"suo", [&s] { choose_sound_mode(s, SoundMode::SystemBeep); }},
+        {"suo2", [&s] { choose_sound_mode(s, SoundMode::None); }},
+    };
+}
+
+void show_companion_marks(Session& s, Form& companion, std::string_view on_top_item) {
+    share_topmost_band(s, companion, always_on_top(s.state));
+    companion.menu(on_top_item).checked = companion.topmost;
+    show_sound_marks(companion, s.state.sound_mode);
+}
+
+bool toggle_compact(Session& s, Form& w, bool compact, int compact_height, int full_height) {
+    play_key_sound(s);
+    w.height = compact ? full_height : compact_height;
+    return !compact;
+}
+
+}  // namespace vexio
