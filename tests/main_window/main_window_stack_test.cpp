@@ -140,9 +140,9 @@ TEST_P(ArithmeticKeyTest, DiffersOnlyAsDesigned) {
     const std::string key = row.key;
     st().sound_mode = SoundMode::OwnFiles;
     press("Mem");
-    platform.sounds.clear();
+    platform.take_sounds();
     press(key);
-    EXPECT_EQ(platform.sounds.size(), row.sounds_after_store);
+    EXPECT_EQ(platform.sounds().size(), row.sounds_after_store);
     press("Can 6 ENT 3 Ric " + key);
     EXPECT_EQ(st().entry_state, row.after_recall);
     press("Can dec " + key);
