@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/fake/fake_platform.h"
 #include "program/program_windows.h"
 #include "program/startup.h"
@@ -79,7 +79,7 @@ void BM_MixedKeys(benchmark::State& state) {
     for (auto _ : state) {
         for (const Key& k : keys)
             main.click(k.first, k.second);
-        benchmark::DoNotOptimize(s.state.stack_x);
+        benchmark::DoNotOptimize(s.state.stack_x());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(keys.size()));
     state.counters["registers_shown"] = s.state.registers_shown;

@@ -1,13 +1,14 @@
 #include "complex/complex_window.h"
 
+#include <array>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 #include "complex/complex_layout.h"
 #include "complex/complex_texts.h"
 #include "complex/complex_tips.h"
 #include "complex/plain_numbers.h"
+#include "core/field_table.h"
 #include "session/companion_window.h"
 #include "session/menu_texts.h"
 #include "session/preferences.h"
@@ -45,11 +46,36 @@ constexpr const char* polar_controls[] = {"vettore",  "angolo", "ics",      "ips
 constexpr const char* rectangular_controls[] = {"reale",    "immaginario", "vet",      "ang",
                                                 "incolla3", "copia3",      "incolla4", "copia4"};
 
-std::string polar_text(PolarValue p) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17g %.17g", p.modulus, p.angle);
-    return buf;
+std::optional<std::string> entry_form_name(const ComplexCalcState& r, int) {
+    return r.entry_form == EntryForm::Polar ? "Polar" : "Rectangular";
 }
+
+std::optional<std::string> memory_mode_name(const ComplexCalcState& r, int) {
+    // In the order of MemoryMode.
+    constexpr std::array<const char*, 3> kNames{"NoMode", "StoreMode", "RecallMode"};
+    return kNames.at(static_cast<std::size_t>(r.memory_mode));
+}
+
+using Field = FieldRow<ComplexCalcState>;
+using C = ComplexCalcState;
+
+// The fields vexio-script reads: the stack by level, 0 for X; the rest ignore the index.
+constexpr std::array kFields{
+    Field{"complex_stack", element_text<&C::complex_stack>},
+    Field{"complex_last_x", member_text<&C::complex_last_x>},
+    Field{"modulus_text", member_text<&C::modulus_text>},
+    Field{"angle_text", member_text<&C::angle_text>},
+    Field{"real_text", member_text<&C::real_text>},
+    Field{"imaginary_text", member_text<&C::imaginary_text>},
+    Field{"entry_form", entry_form_name},
+    Field{"memory_mode", memory_mode_name},
+    Field{"complex_lift_pending", member_text<&C::complex_lift_pending>},
+    Field{"self_update", member_text<&C::self_update>},
+    Field{"small_layout", member_text<&C::small_layout>},
+    Field{"compact", member_text<&C::compact>},
+    Field{"alternate_keys", member_text<&C::alternate_keys>},
+    Field{"complex_error", member_text<&C::complex_error>},
+};
 
 }  // namespace
 
@@ -228,35 +254,7 @@ void ComplexWindow::box_changed(std::string_view box) {
 }
 
 std::optional<std::string> ComplexWindow::state_field(std::string_view field, int index) const {
-    if (field == "complex_stack") {
-        if (index < 0 || index > 7) return std::nullopt;
-        return polar_text(r_.complex_stack[static_cast<std::size_t>(index)]);
-    }
-    if (field == "complex_last_x") return polar_text(r_.complex_last_x);
-    if (field == "modulus_text") return r_.modulus_text;
-    if (field == "angle_text") return r_.angle_text;
-    if (field == "real_text") return r_.real_text;
-    if (field == "imaginary_text") return r_.imaginary_text;
-    if (field == "entry_form") {
-        return std::string(r_.entry_form == EntryForm::Polar ? "Polar" : "Rectangular");
-    }
-    if (field == "memory_mode") {
-        switch (r_.memory_mode) {
-            case MemoryMode::NoMode:
-                return std::string("NoMode");
-            case MemoryMode::StoreMode:
-                return std::string("StoreMode");
-            case MemoryMode::RecallMode:
-                return std::string("RecallMode");
-        }
-    }
-    if (field == "complex_lift_pending") return std::to_string(r_.complex_lift_pending);
-    if (field == "self_update") return std::to_string(r_.self_update);
-    if (field == "small_layout") return std::to_string(r_.small_layout);
-    if (field == "compact") return std::to_string(r_.compact);
-    if (field == "alternate_keys") return std::to_string(r_.alternate_keys);
-    if (field == "complex_error") return std::to_string(static_cast<int>(r_.complex_error));
-    return std::nullopt;
+    return print_field(kFields, r_, field, index);
 }
 
 }  // namespace vexio

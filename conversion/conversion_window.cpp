@@ -2,13 +2,14 @@
 // The entry, compute and exchange handlers are in conversion_actions.cpp.
 #include "conversion/conversion_window.h"
 
-#include <cstdio>
+#include <array>
 #include <utility>
 
 #include "conversion/conversion_keys.h"
 #include "conversion/conversion_layout.h"
 #include "conversion/conversion_texts.h"
 #include "conversion/conversion_tips.h"
+#include "core/field_table.h"
 #include "session/companion_window.h"
 #include "session/menu_texts.h"
 #include "session/preferences.h"
@@ -197,28 +198,31 @@ void ConversionWindow::list_key_down(std::string_view list, int& code) {
     }
 }
 
+namespace {
+
+using Field = FieldRow<ConversionState>;
+using C = ConversionState;
+
+// The fields vexio-script reads: the digit cells by position, from 0; the rest ignore the index.
+constexpr std::array kStateFields{
+    Field{"input_value", member_text<&C::input_value>},
+    Field{"result_value", member_text<&C::result_value>},
+    Field{"typed_text", member_text<&C::typed_text>},
+    Field{"key_text", member_text<&C::key_text>},
+    Field{"recall_pending", member_text<&C::recall_pending>},
+    Field{"store_pending", member_text<&C::store_pending>},
+    Field{"decimals_armed", member_text<&C::decimals_armed>},
+    Field{"window_decimals", member_text<&C::window_decimals>},
+    Field{"compact_size", member_text<&C::compact_size>},
+    Field{"enter_number_text", member_text<&C::enter_number_text>},
+    Field{"too_large_text", member_text<&C::too_large_text>},
+    Field{"digit_cells", element_text<&C::digit_cells>},
+};
+
+}  // namespace
+
 std::optional<std::string> ConversionWindow::state_field(std::string_view field, int index) const {
-    auto number = [](double v) {
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%.17g", v);
-        return std::string(buf);
-    };
-    auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
-    if (field == "input_value") return number(st_.input_value);
-    if (field == "result_value") return number(st_.result_value);
-    if (field == "typed_text") return st_.typed_text;
-    if (field == "key_text") return st_.key_text;
-    if (field == "recall_pending") return flag(st_.recall_pending);
-    if (field == "store_pending") return flag(st_.store_pending);
-    if (field == "decimals_armed") return flag(st_.decimals_armed);
-    if (field == "window_decimals") return std::to_string(st_.window_decimals);
-    if (field == "compact_size") return flag(st_.compact_size);
-    if (field == "enter_number_text") return st_.enter_number_text;
-    if (field == "too_large_text") return st_.too_large_text;
-    if (field == "digit_cells" && index >= 0 && index < static_cast<int>(st_.digit_cells.size())) {
-        return std::to_string(st_.digit_cells[static_cast<std::size_t>(index)]);
-    }
-    return std::nullopt;
+    return print_field(kStateFields, st_, field, index);
 }
 
 void register_conversion_window(Session& s) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,9 @@ enum class MeasuresWindowState : std::int16_t { Closed = 0, Open = 1, XWritten =
 
 enum class SoundMode : std::int16_t { None = 0, OwnFiles = 1, SystemBeep = 2 };
 
+// The stack levels, in the order of CalcState::stack.
+enum class StackRegister { X, Y, Z, T, R, S, U, V };
+
 // A complex number as a signed modulus and an angle in degrees.
 struct PolarValue {
     double modulus = 0;
@@ -35,9 +39,29 @@ struct PolarValue {
 // The one record of the main calculator. Field names and widths follow the
 // snapshot layout: 16-bit integers and flags, doubles, texts (UTF-8 here).
 struct CalcState {
-    // Stack and last x.
-    double stack_x = 0, stack_y = 0, stack_z = 0, stack_t = 0;
-    double stack_r = 0, stack_s = 0, stack_u = 0, stack_v = 0;
+    // The eight stack levels, X first, as lift, drop and roll move them; the
+    // named levels below are views of the same array.
+    std::array<double, 8> stack{};
+    double& level(StackRegister r) { return stack[static_cast<std::size_t>(r)]; }
+    double level(StackRegister r) const { return stack[static_cast<std::size_t>(r)]; }
+    double& stack_x() { return stack[0]; }
+    double stack_x() const { return stack[0]; }
+    double& stack_y() { return stack[1]; }
+    double stack_y() const { return stack[1]; }
+    double& stack_z() { return stack[2]; }
+    double stack_z() const { return stack[2]; }
+    double& stack_t() { return stack[3]; }
+    double stack_t() const { return stack[3]; }
+    double& stack_r() { return stack[4]; }
+    double stack_r() const { return stack[4]; }
+    double& stack_s() { return stack[5]; }
+    double stack_s() const { return stack[5]; }
+    double& stack_u() { return stack[6]; }
+    double stack_u() const { return stack[6]; }
+    double& stack_v() { return stack[7]; }
+    double stack_v() const { return stack[7]; }
+
+    // Last x.
     double last_x = 0;
     double stack_spill = 0;
 

@@ -22,20 +22,15 @@ std::string field_text(const std::string& v) {
     return v;
 }
 
+std::string field_text(bool v) {
+    return v ? "1" : "0";
+}
+
 std::string field_text(const PolarValue& v) {
     return field_text(v.modulus) + " " + field_text(v.angle);
 }
 
 namespace {
-
-template <class T>
-std::string value_text(const T& v) {
-    if constexpr (std::is_enum_v<T>) {
-        return field_text(static_cast<int>(v));
-    } else {
-        return field_text(v);
-    }
-}
 
 template <class T>
 struct IsArray : std::false_type {};
@@ -55,26 +50,30 @@ std::optional<std::string> print(const CalcState& s, int index) {
     }
 }
 
-struct FieldRow {
-    std::string_view name;
-    std::optional<std::string> (*print)(const CalcState&, int);
-};
+// A stack level by its own name, as the script has always read it.
+template <StackRegister R>
+std::optional<std::string> print_level(const CalcState& s, int index) {
+    if (index != -1) return std::nullopt;
+    return field_text(s.level(R));
+}
+
+using Row = FieldRow<CalcState>;
 
 // One row per field; the name is the member's own, so the two cannot drift apart.
 #define VEXIO_FIELD(f)              \
-    FieldRow {                      \
+    Row {                           \
 #f, &print < &CalcState::f> \
     }
 
 constexpr std::array fields = {
-    VEXIO_FIELD(stack_x),
-    VEXIO_FIELD(stack_y),
-    VEXIO_FIELD(stack_z),
-    VEXIO_FIELD(stack_t),
-    VEXIO_FIELD(stack_r),
-    VEXIO_FIELD(stack_s),
-    VEXIO_FIELD(stack_u),
-    VEXIO_FIELD(stack_v),
+    Row{"stack_x", &print_level<StackRegister::X>},
+    Row{"stack_y", &print_level<StackRegister::Y>},
+    Row{"stack_z", &print_level<StackRegister::Z>},
+    Row{"stack_t", &print_level<StackRegister::T>},
+    Row{"stack_r", &print_level<StackRegister::R>},
+    Row{"stack_s", &print_level<StackRegister::S>},
+    Row{"stack_u", &print_level<StackRegister::U>},
+    Row{"stack_v", &print_level<StackRegister::V>},
     VEXIO_FIELD(last_x),
     VEXIO_FIELD(stack_spill),
     VEXIO_FIELD(entry_state),
@@ -143,16 +142,13 @@ constexpr std::array fields = {
 }  // namespace
 
 std::optional<std::string> calc_state_field(const CalcState& s, std::string_view name, int index) {
-    for (const FieldRow& row : fields) {
-        if (row.name == name) return row.print(s, index);
-    }
-    return std::nullopt;
+    return print_field(fields, s, name, index);
 }
 
 std::vector<std::string_view> calc_state_field_names() {
     std::vector<std::string_view> out;
     out.reserve(fields.size());
-    for (const FieldRow& row : fields)
+    for (const Row& row : fields)
         out.push_back(row.name);
     return out;
 }

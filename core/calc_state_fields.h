@@ -1,23 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/calc_state.h"
+#include "core/field_table.h"
 
 namespace vexio {
-
-// Field values as reports print them: a double as %.17g, an integer in
-// decimal, a text as it is, a PolarValue as modulus, a blank, angle.
-// Window records use these too so every `state` line reads alike.
-std::string field_text(double v);
-std::string field_text(std::int16_t v);
-std::string field_text(int v);
-std::string field_text(const std::string& v);
-std::string field_text(const PolarValue& v);
 
 // A field of CalcState by its name; index selects an array element (-1 for
 // a plain field). Nothing for an unknown name, an index on a plain field, a

@@ -1,60 +1,47 @@
 #include "core/stack.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace vexio {
 
+namespace {
+
+// Every level moves up one place: X stays and is copied into Y; the old V leaves.
+void push_up(CalcState& s) {
+    std::copy_backward(s.stack.begin(), s.stack.end() - 1, s.stack.end());
+}
+
+}  // namespace
+
 void lift(CalcState& s) {
-    s.stack_spill = s.stack_v;
-    s.stack_v = s.stack_u;
-    s.stack_u = s.stack_s;
-    s.stack_s = s.stack_r;
-    s.stack_r = s.stack_t;
-    s.stack_t = s.stack_z;
-    s.stack_z = s.stack_y;
-    s.stack_y = s.stack_x;
+    s.stack_spill = s.stack_v();
+    push_up(s);
     s.new_entry = 1;
 }
 
 void drop(CalcState& s) {
-    s.stack_y = s.stack_z;
-    s.stack_z = s.stack_t;
-    s.stack_t = s.stack_r;
-    s.stack_r = s.stack_s;
-    s.stack_s = s.stack_u;
-    s.stack_u = s.stack_v;
+    // Y to U take the level above; V stays where it is.
+    std::copy(s.stack.begin() + 2, s.stack.end(), s.stack.begin() + 1);
     s.lift_disabled = 0;
     s.new_entry = 1;
 }
 
 void enter(CalcState& s) {
-    s.stack_v = s.stack_u;
-    s.stack_u = s.stack_s;
-    s.stack_s = s.stack_r;
-    s.stack_r = s.stack_t;
-    s.stack_t = s.stack_z;
-    s.stack_z = s.stack_y;
-    s.stack_y = s.stack_x;
+    push_up(s);
     s.new_entry = 1;
     s.lift_disabled = 1;
     s.entry_text.clear();
 }
 
 void roll_down(CalcState& s) {
-    const double old_x = s.stack_x;
-    s.stack_spill = old_x;
-    s.stack_x = s.stack_y;
-    s.stack_y = s.stack_z;
-    s.stack_z = s.stack_t;
-    s.stack_t = s.stack_r;
-    s.stack_r = s.stack_s;
-    s.stack_s = s.stack_u;
-    s.stack_u = s.stack_v;
-    s.stack_v = old_x;
+    s.stack_spill = s.stack_x();
+    std::rotate(s.stack.begin(), s.stack.begin() + 1, s.stack.end());
 }
 
 void swap_xy(CalcState& s) {
-    s.stack_spill = s.stack_x;
-    s.stack_x = s.stack_y;
-    s.stack_y = s.stack_spill;
+    s.stack_spill = s.stack_x();
+    std::swap(s.stack_x(), s.stack_y());
 }
 
 void return_to_idle(CalcState& s) {
@@ -63,45 +50,19 @@ void return_to_idle(CalcState& s) {
     if (s.calendar_mode == 1) s.entry_state = EntryState::CalendarIdle;
 }
 
-namespace {
-
-double& slot(CalcState& s, StackRegister r) {
-    switch (r) {
-        case StackRegister::X:
-            return s.stack_x;
-        case StackRegister::Y:
-            return s.stack_y;
-        case StackRegister::Z:
-            return s.stack_z;
-        case StackRegister::T:
-            return s.stack_t;
-        case StackRegister::R:
-            return s.stack_r;
-        case StackRegister::S:
-            return s.stack_s;
-        case StackRegister::U:
-            return s.stack_u;
-        case StackRegister::V:
-            return s.stack_v;
-    }
-    return s.stack_x;
-}
-
-}  // namespace
-
 double StackServices::read_stack(StackRegister r) const {
-    return slot(state_, r);
+    return state_.level(r);
 }
 
 void StackServices::write_stack(StackRegister r, double value) {
     if (r == StackRegister::X) {
-        state_.last_x = state_.stack_x;
-        state_.stack_x = value;
+        state_.last_x = state_.stack_x();
+        state_.stack_x() = value;
         state_.measures_window_state = MeasuresWindowState::XWritten;
         if (hooks_.x_written) hooks_.x_written();
         return;
     }
-    slot(state_, r) = value;
+    state_.level(r) = value;
     if (state_.registers_shown == 1 && hooks_.registers_changed) hooks_.registers_changed();
 }
 

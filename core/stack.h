@@ -14,8 +14,6 @@ void roll_down(CalcState& s);       // GIU
 void swap_xy(CalcState& s);         // x-y
 void return_to_idle(CalcState& s);  // end of a pending Mem/Ric/dec sequence
 
-enum class StackRegister { X, Y, Z, T, R, S, U, V };
-
 // Redraws that windows attach to the services below; an empty hook does nothing.
 struct StateHooks {
     std::function<void()> registers_changed;  // a stack register other than X changed

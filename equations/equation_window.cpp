@@ -1,12 +1,14 @@
 #include "equations/equation_window.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
 #include <memory>
 #include <utility>
 
 #include "complex/entry_texts.h"
+#include "core/field_table.h"
 #include "core/text_number.h"
+#include "core/utf8.h"
 #include "equations/equation_echo.h"
 #include "equations/equation_layout.h"
 #include "equations/equation_texts.h"
@@ -22,17 +24,18 @@ namespace {
 
 constexpr std::string_view form_name = "Form30";
 
-int code_points(std::string_view text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char ch) {
-        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    }));
-}
+using Field = FieldRow<EquationState>;
+using E = EquationState;
 
-std::string as_field(double v) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return text;
-}
+// The fields vexio-script reads: the roots by their number, 1 to 4.
+constexpr std::array kFields{
+    Field{"selected_root", member_text<&E::selected_root>},
+    Field{"root_count", member_text<&E::root_count>},
+    Field{"equation_compact", member_text<&E::equation_compact>},
+    Field{"root_re", element_text<&E::root_re, 1>},
+    Field{"root_im", element_text<&E::root_im, 1>},
+    Field{"root_polar", element_text<&E::root_polar, 1>},
+};
 
 }  // namespace
 
@@ -216,17 +219,7 @@ void EquationWindow::store_into(int letter) {
 }
 
 std::optional<std::string> EquationWindow::state_field(std::string_view field, int index) const {
-    if (field == "selected_root") return std::to_string(r_.selected_root);
-    if (field == "root_count") return std::to_string(r_.root_count);
-    if (field == "equation_compact") return r_.equation_compact ? "1" : "0";
-    if (index < 1 || index > 4) return std::nullopt;
-    const std::size_t i = static_cast<std::size_t>(index - 1);
-    if (field == "root_re") return as_field(r_.root_re[i]);
-    if (field == "root_im") return as_field(r_.root_im[i]);
-    if (field == "root_polar") {
-        return as_field(r_.root_polar[i].modulus) + " " + as_field(r_.root_polar[i].angle);
-    }
-    return std::nullopt;
+    return print_field(kFields, r_, field, index);
 }
 
 }  // namespace vexio

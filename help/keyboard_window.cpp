@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/field_table.h"
 #include "help/keyboard_cards.h"
 #include "session/companion_window.h"
 
@@ -109,10 +110,19 @@ void KeyboardWindow::unload() {
     set_menu_mark(s_, false);
 }
 
-std::optional<std::string> KeyboardWindow::state_field(std::string_view field, int) const {
-    if (field == "keyboard_shown") return std::to_string(flags_.keyboard_shown);
-    if (field == "keyboard_compact") return std::to_string(flags_.keyboard_compact);
-    return std::nullopt;
+namespace {
+
+// The fields vexio-script reads; the index is ignored.
+constexpr std::array kStateFields{
+    FieldRow<KeyboardCardFlags>{"keyboard_shown", member_text<&KeyboardCardFlags::keyboard_shown>},
+    FieldRow<KeyboardCardFlags>{"keyboard_compact",
+                                member_text<&KeyboardCardFlags::keyboard_compact>},
+};
+
+}  // namespace
+
+std::optional<std::string> KeyboardWindow::state_field(std::string_view field, int index) const {
+    return print_field(kStateFields, flags_, field, index);
 }
 
 void KeyboardWindow::toggle_compact() {

@@ -5,15 +5,12 @@
 #include "core/display_formatter.h"
 #include "core/number_pattern.h"
 #include "core/text_number.h"
+#include "core/utf8.h"
 
 namespace vexio {
 
 std::size_t utf8_length(std::string_view text) {
-    std::size_t n = 0;
-    for (char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    }
-    return n;
+    return static_cast<std::size_t>(code_points(text));
 }
 
 std::string append_exponent_digit(std::string_view label, std::string_view key) {

@@ -1,6 +1,7 @@
 #include "main_window/registers_window.h"
 
 #include <array>
+#include <optional>
 
 #include "main_window/companion_format.h"
 
@@ -18,17 +19,18 @@ struct Row {
     const char* value_label;
     std::string_view normal_caption;
     std::string_view hidden_caption;
-    double CalcState::*normal;
-    double CalcState::*hidden;
+    // The level shown in each mode; none for last x.
+    std::optional<StackRegister> normal;
+    std::optional<StackRegister> hidden;
 };
 
 // Top to bottom; the last row is last x in both modes.
 constexpr std::array<Row, 5> kRows{{
-    {"Label1", "regT", "T", "V", &CalcState::stack_t, &CalcState::stack_v},
-    {"Label2", "regZ", "Z", "U", &CalcState::stack_z, &CalcState::stack_u},
-    {"Label3", "Regy", "Y", "S", &CalcState::stack_y, &CalcState::stack_s},
-    {"Label4", "Regx", "X", "R", &CalcState::stack_x, &CalcState::stack_r},
-    {"Label5", "last_x", "Ult   x", "Ult   x", &CalcState::last_x, &CalcState::last_x},
+    {"Label1", "regT", "T", "V", StackRegister::T, StackRegister::V},
+    {"Label2", "regZ", "Z", "U", StackRegister::Z, StackRegister::U},
+    {"Label3", "Regy", "Y", "S", StackRegister::Y, StackRegister::S},
+    {"Label4", "Regx", "X", "R", StackRegister::X, StackRegister::R},
+    {"Label5", "last_x", "Ult   x", "Ult   x", std::nullopt, std::nullopt},
 }};
 
 constexpr int kRowTop = 40;
@@ -98,7 +100,8 @@ void RegistersWindow::draw_registers() {
         const Row& row = kRows[i];
         const std::string_view shown = hidden ? row.hidden_caption : row.normal_caption;
         if (labels_[i].caption->text != shown) labels_[i].caption->text = shown;
-        const double v = s_.state.*(hidden ? row.hidden : row.normal);
+        const std::optional<StackRegister> level = hidden ? row.hidden : row.normal;
+        const double v = level ? s_.state.level(*level) : s_.state.last_x;
         set_text(*labels_[i].value, texts_.format(s_.state, v, kRegisterFormatter, nf));
     }
 }

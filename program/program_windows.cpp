@@ -7,7 +7,7 @@
 #include "equations/equation_window.h"
 #include "files/file_windows.h"
 #include "help/help_windows.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/memories_window.h"
 #include "main_window/registers_window.h"
 #include "triangles/triangle_window.h"
@@ -15,7 +15,7 @@
 namespace vexio {
 
 void register_windows(Session& s) {
-    s.desktop.register_form("form1", [&s] { return std::make_unique<Form1>(s); });
+    s.desktop.register_form("form1", [&s] { return std::make_unique<MainWindow>(s); });
     s.desktop.register_form("Form2", [&s] { return std::make_unique<RegistersWindow>(s); });
     s.desktop.register_form("Form18", [&s] { return std::make_unique<MemoriesWindow>(s); });
     register_conversion_window(s);
@@ -29,7 +29,7 @@ void register_windows(Session& s) {
     s.hooks.memories_changed = [&s] { draw_memories_if_shown(s); };
     // X written by the conversion window is shown at once.
     s.hooks.x_written = [&s] {
-        if (auto* main = dynamic_cast<Form1*>(s.desktop.loaded("form1"))) main->format_x();
+        if (auto* main = dynamic_cast<MainWindow*>(s.desktop.loaded("form1"))) main->format_x();
     };
 }
 

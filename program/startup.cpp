@@ -9,7 +9,7 @@
 #include "core/settings_file.h"
 #include "core/snapshot_file.h"
 #include "files/error_boxes.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "session/unexpected_failure.h"
 
 namespace vexio {

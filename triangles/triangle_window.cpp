@@ -1,12 +1,14 @@
 #include "triangles/triangle_window.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
 #include <memory>
 #include <utility>
 
 #include "core/display_formatter.h"
+#include "core/field_table.h"
 #include "core/text_number.h"
+#include "core/utf8.h"
 #include "session/companion_window.h"
 #include "session/preferences.h"
 #include "triangles/triangle_layout.h"
@@ -25,17 +27,26 @@ constexpr int angle_decimals = 3;
 // Which label of the texts table names each quantity (results order).
 constexpr std::array<int, 6> quantity_result{0, 1, 2, 3, 4, 6};
 
-int code_points(std::string_view text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char ch) {
-        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    }));
-}
+using Field = FieldRow<TriangleRecord>;
+using R = TriangleRecord;
+using Solution = TriangleSolution;
 
-std::string as_field(double v) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return text;
-}
+// The fields vexio-script reads; the index is ignored.
+constexpr std::array kFields{
+    Field{"a", member_text<&R::results, &Solution::a>},
+    Field{"b", member_text<&R::results, &Solution::b>},
+    Field{"c", member_text<&R::results, &Solution::c>},
+    Field{"h", member_text<&R::results, &Solution::h>},
+    Field{"x", member_text<&R::results, &Solution::x>},
+    Field{"y", member_text<&R::results, &Solution::y>},
+    Field{"z", member_text<&R::results, &Solution::z>},
+    Field{"area", member_text<&R::results, &Solution::area>},
+    Field{"angle_factor", member_text<&R::angle_factor>},
+    Field{"radians", member_text<&R::radians>},
+    Field{"combination", member_text<&R::combination>},
+    Field{"compact", member_text<&R::compact>},
+    Field{"error_word", member_text<&R::error_word>},
+};
 
 }  // namespace
 
@@ -228,22 +239,8 @@ void TriangleWindow::copy_result(int result) {
                                          : number_to_text(lengths[result]));
 }
 
-std::optional<std::string> TriangleWindow::state_field(std::string_view field, int) const {
-    const TriangleSolution& r = rec_.results;
-    if (field == "a") return as_field(r.a);
-    if (field == "b") return as_field(r.b);
-    if (field == "c") return as_field(r.c);
-    if (field == "h") return as_field(r.h);
-    if (field == "x") return as_field(r.x);
-    if (field == "y") return as_field(r.y);
-    if (field == "z") return as_field(r.z);
-    if (field == "area") return as_field(r.area);
-    if (field == "angle_factor") return as_field(rec_.angle_factor);
-    if (field == "radians") return std::to_string(rec_.radians);
-    if (field == "combination") return std::to_string(rec_.combination);
-    if (field == "compact") return std::to_string(rec_.compact);
-    if (field == "error_word") return rec_.error_word;
-    return std::nullopt;
+std::optional<std::string> TriangleWindow::state_field(std::string_view field, int index) const {
+    return print_field(kFields, rec_, field, index);
 }
 
 void register_triangle_window(Session& s) {

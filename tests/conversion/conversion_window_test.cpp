@@ -138,12 +138,12 @@ TEST_F(ConversionWindowTest, BinarySourceOffersOnlyZeroAndOne) {
 }
 
 TEST_F(ConversionWindowTest, StoringTheResultIntoXAndAMemory) {
-    session.state.stack_x = 7;
+    session.state.stack_x() = 7;
     units("Metro", "Centimetro");
     type(U"2");
     w().click("calcola");
     type(U"mx");
-    EXPECT_EQ(session.state.stack_x, 200);
+    EXPECT_EQ(session.state.stack_x(), 200);
     EXPECT_EQ(session.state.last_x, 7);
     EXPECT_EQ(session.state.measures_window_state, MeasuresWindowState::XWritten);
     w().click("Sto");
@@ -157,7 +157,7 @@ TEST_F(ConversionWindowTest, StoringTheResultIntoXAndAMemory) {
 }
 
 TEST_F(ConversionWindowTest, RecallFromARegisterAndAMemory) {
-    session.state.stack_y = 12.5;
+    session.state.stack_y() = 12.5;
     session.state.memory[10] = 3;
     type(U"ry");
     EXPECT_EQ(w().record().input_value, 12.5);
@@ -248,8 +248,8 @@ TEST_P(ResultBeyondTheDoubleRange, StaysInTheWindow) {
     const BeyondRangeCase& p = GetParam();
     session.state.language = p.language;
     w().activate();
-    session.state.stack_x = 7;
-    session.state.stack_y = 8;
+    session.state.stack_x() = 7;
+    session.state.stack_y() = 8;
     session.state.memory[2] = 9;
     category(p.category);
     units(p.from, p.to);
@@ -263,8 +263,8 @@ TEST_P(ResultBeyondTheDoubleRange, StaysInTheWindow) {
     w().click("Sto");
     w().click("Command1", 1);
     EXPECT_FALSE(w().record().store_pending);
-    EXPECT_EQ(session.state.stack_x, 7);
-    EXPECT_EQ(session.state.stack_y, 8);
+    EXPECT_EQ(session.state.stack_x(), 7);
+    EXPECT_EQ(session.state.stack_y(), 8);
     EXPECT_EQ(session.state.memory[2], 9);
     EXPECT_EQ(session.state.measures_window_state, MeasuresWindowState::Open);
     w().click("copia");
@@ -300,7 +300,7 @@ TEST_F(ConversionWindowTest, AStoredResultAfterARefusedOneIsStoredAgain) {
     type(U"2");
     w().click("calcola");
     type(U"mx");
-    EXPECT_EQ(session.state.stack_x, 2e15);
+    EXPECT_EQ(session.state.stack_x(), 2e15);
 }
 
 // Every compute ends the entry, also one that shows a message instead of a result.

@@ -10,8 +10,8 @@ namespace {
 
 CalcState sample() {
     CalcState s;
-    s.stack_x = 0.1;
-    s.stack_y = -2.5e300;
+    s.stack_x() = 0.1;
+    s.stack_y() = -2.5e300;
     s.last_x = -0.0;
     s.decimals = 7;
     s.entry_state = EntryState::ScientificIdle;
@@ -25,7 +25,7 @@ CalcState sample() {
     s.display_texts[6] = "12,34";
     s.complex_memory[1] = {-2, 90};
     s.always_on_top = -1;
-    s.stack_z = std::nan("");
+    s.stack_z() = std::nan("");
     return s;
 }
 

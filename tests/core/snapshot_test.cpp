@@ -26,7 +26,7 @@ CalcState busy_state() {
     s.new_entry = 1, s.exponent_used = 1, s.lift_disabled = 1, s.sci_display = 1;
     s.entry_state = EntryState::RecallPending;
     s.entry_text = "12.5", s.entry_mantissa = 1.25, s.entry_exponent = -3, s.key_text = "5";
-    s.stack_spill = 0.5, s.stack_x = 2.5, s.stack_y = 1, s.stack_z = 3, s.stack_t = 4;
+    s.stack_spill = 0.5, s.stack_x() = 2.5, s.stack_y() = 1, s.stack_z() = 3, s.stack_t() = 4;
     s.last_x = -7, s.reserved_d0 = 8, s.fin_n = 9, s.reserved_d1 = 10, s.reserved_d2 = 11;
     s.fin_i = 12, s.fin_att = 13, s.fin_per = 14, s.fin_fut = 15;
     for (std::size_t i = 0; i < s.memory.size(); ++i)
@@ -46,7 +46,7 @@ CalcState busy_state() {
     for (std::size_t i = 0; i < s.display_texts.size(); ++i)
         s.display_texts[i] = "slot " + std::to_string(i);
     s.memories_shown = 1, s.ca_shown = 1, s.ca_value = -2, s.usa_dates = 1;
-    s.stack_r = 5, s.stack_s = 6, s.stack_u = 7, s.stack_v = 8, s.colour = 6;
+    s.stack_r() = 5, s.stack_s() = 6, s.stack_u() = 7, s.stack_v() = 8, s.colour = 6;
     s.complex_memory = {{{1, 90}, {-2, 45}, {3, -30}, {4, 720}}};
     s.always_on_top = -1;
     return s;
@@ -86,7 +86,7 @@ TEST_F(SnapshotFile, EveryFieldRoundTrips) {
 
 TEST_F(SnapshotFile, ValuesSitAtTheirRecordOffsets) {
     CalcState s;
-    s.stack_x = 2.5, s.stack_z = 3, s.stack_t = 4, s.decimals = 3;
+    s.stack_x() = 2.5, s.stack_z() = 3, s.stack_t() = 4, s.decimals = 3;
     s.entry_text = "é1";
     ASSERT_TRUE(save_snapshot(file_, s, SnapshotKind::AtExit));
     const std::string b = bytes();
@@ -125,13 +125,13 @@ TEST_F(SnapshotFile, UserSnapshotLeavesUpperStackColourAndComplexMemoriesAlone) 
     ASSERT_TRUE(save_snapshot(file_, saved, SnapshotKind::User));
     EXPECT_EQ(bytes().substr(1901 * 25, 13 * 25), std::string(13 * 25, '\0'));
     CalcState current;
-    current.stack_r = -1, current.stack_v = -4, current.colour = 2;
+    current.stack_r() = -1, current.stack_v() = -4, current.colour = 2;
     current.complex_memory[2] = {7, 7};
     auto load = load_snapshot(file_, current, SnapshotKind::User);
     ASSERT_EQ(load.status, SnapshotStatus::Ok);
-    EXPECT_EQ(load.state.stack_x, 2.5);
-    EXPECT_EQ(load.state.stack_r, -1);
-    EXPECT_EQ(load.state.stack_v, -4);
+    EXPECT_EQ(load.state.stack_x(), 2.5);
+    EXPECT_EQ(load.state.stack_r(), -1);
+    EXPECT_EQ(load.state.stack_v(), -4);
     EXPECT_EQ(load.state.colour, 2);
     EXPECT_EQ(load.state.complex_memory[2], (PolarValue{7, 7}));
     EXPECT_EQ(load.state.always_on_top, -1);  // record 1915 belongs to both kinds
@@ -141,7 +141,7 @@ TEST_F(SnapshotFile, MissingFileReadsAsZero) {
     CalcState before = busy_state();
     auto load = load_snapshot(file_, before, SnapshotKind::AtExit);
     EXPECT_EQ(load.status, SnapshotStatus::Missing);
-    EXPECT_EQ(load.state.stack_x, 0);
+    EXPECT_EQ(load.state.stack_x(), 0);
     EXPECT_EQ(load.state.display_texts[6], "");
 }
 
@@ -176,7 +176,7 @@ TEST_F(SnapshotFile, AUserSnapshotIsDamagedOnlyByTheRecordsItReads) {
     write_bytes(with_double(1915, 1902, std::nan("")));
     const auto load = load_snapshot(file_, before, SnapshotKind::User);
     EXPECT_EQ(load.status, SnapshotStatus::Ok);
-    EXPECT_EQ(load.state.stack_r, before.stack_r);
+    EXPECT_EQ(load.state.stack_r(), before.stack_r());
 }
 
 TEST_F(SnapshotFile, WhatIsNotAFileIsUnreadable) {

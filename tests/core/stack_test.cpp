@@ -6,12 +6,13 @@ namespace vexio {
 namespace {
 
 void fill(CalcState& s) {
-    s.stack_x = 1, s.stack_y = 2, s.stack_z = 3, s.stack_t = 4;
-    s.stack_r = 5, s.stack_s = 6, s.stack_u = 7, s.stack_v = 8;
+    s.stack_x() = 1, s.stack_y() = 2, s.stack_z() = 3, s.stack_t() = 4;
+    s.stack_r() = 5, s.stack_s() = 6, s.stack_u() = 7, s.stack_v() = 8;
 }
 
 std::array<double, 8> levels(const CalcState& s) {
-    return {s.stack_x, s.stack_y, s.stack_z, s.stack_t, s.stack_r, s.stack_s, s.stack_u, s.stack_v};
+    return {s.stack_x(), s.stack_y(), s.stack_z(), s.stack_t(),
+            s.stack_r(), s.stack_s(), s.stack_u(), s.stack_v()};
 }
 
 TEST(Stack, LiftPushesVIntoSpillAndKeepsX) {
@@ -61,8 +62,8 @@ TEST(Stack, SwapTwiceRestores) {
     CalcState s;
     fill(s);
     swap_xy(s);
-    EXPECT_EQ(s.stack_x, 2);
-    EXPECT_EQ(s.stack_y, 1);
+    EXPECT_EQ(s.stack_x(), 2);
+    EXPECT_EQ(s.stack_y(), 1);
     EXPECT_EQ(s.stack_spill, 1);
     swap_xy(s);
     EXPECT_EQ(levels(s), (std::array<double, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -93,9 +94,9 @@ TEST(StackServices, WritingXSavesLastXAndAsksForARedraw) {
     int redraws = 0;
     hooks.x_written = [&] { ++redraws; };
     StackServices services(s, hooks);
-    s.stack_x = 4;
+    s.stack_x() = 4;
     services.write_stack(StackRegister::X, 9);
-    EXPECT_EQ(s.stack_x, 9);
+    EXPECT_EQ(s.stack_x(), 9);
     EXPECT_EQ(s.last_x, 4);
     EXPECT_EQ(s.measures_window_state, MeasuresWindowState::XWritten);
     EXPECT_EQ(redraws, 1);
@@ -116,8 +117,8 @@ TEST(StackServices, RegistersRedrawOnlyWhenTheirWindowIsOpen) {
     s.memories_shown = 1;
     services.write_stack(StackRegister::T, 7);
     services.write_memory(0, 6);
-    EXPECT_EQ(s.stack_t, 7);
-    EXPECT_EQ(s.stack_v, 3);
+    EXPECT_EQ(s.stack_t(), 7);
+    EXPECT_EQ(s.stack_v(), 3);
     EXPECT_EQ(s.memory[10], 5);
     EXPECT_EQ(s.memory[1], 6);
     EXPECT_EQ(services.read_memory(0), 6);

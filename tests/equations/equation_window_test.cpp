@@ -197,6 +197,7 @@ TEST_F(EquationWindowTest, RecordFieldsForScripts) {
     EXPECT_EQ(field("root_re", 2), "1");
     EXPECT_EQ(field("root_im", 2), "0");
     EXPECT_EQ(field("root_re", 5), "(none)");
+    EXPECT_EQ(field("root_re", 0), "(none)");
     EXPECT_EQ(field("equation_compact"), "0");
 }
 

@@ -35,10 +35,10 @@ class SnapshotDialogs : public FilesFixture {
 };
 
 TEST_F(SnapshotDialogs, SaveAndLoadBringBackTheStateButNotTheHiddenLevels) {
-    s.state.stack_x = 3, s.state.stack_y = -1.5, s.state.memory[8] = 42;
+    s.state.stack_x() = 3, s.state.stack_y() = -1.5, s.state.memory[8] = 42;
     s.state.usa_dates = 1, s.state.ca_value = 7;
     s.state.display_texts[1] = "1.5", s.state.display_texts[2] = "03";
-    s.state.stack_r = 9, s.state.stack_s = 8, s.state.stack_u = 7, s.state.stack_v = 6;
+    s.state.stack_r() = 9, s.state.stack_s() = 8, s.state.stack_u() = 7, s.state.stack_v() = 6;
     s.state.colour = 2, s.state.complex_memory[1] = {5, 30};
     const CalcState saved = s.state;
 
@@ -49,34 +49,34 @@ TEST_F(SnapshotDialogs, SaveAndLoadBringBackTheStateButNotTheHiddenLevels) {
 
     s.state = CalcState{};
     s.state.language = "it";
-    s.state.stack_r = 1, s.state.stack_s = 2, s.state.stack_u = 3, s.state.stack_v = 4;
+    s.state.stack_r() = 1, s.state.stack_s() = 2, s.state.stack_u() = 3, s.state.stack_v() = 4;
     s.state.colour = 5, s.state.complex_memory[1] = {-1, 90};
     const CalcState before_load = s.state;
     load_from("conto di città.95d", dir);
 
     EXPECT_FALSE(s.desktop.loaded("Form5"));
     EXPECT_EQ(restores, 1);
-    EXPECT_EQ(s.state.stack_x, 3);
-    EXPECT_EQ(s.state.stack_y, -1.5);
+    EXPECT_EQ(s.state.stack_x(), 3);
+    EXPECT_EQ(s.state.stack_y(), -1.5);
     EXPECT_EQ(s.state.memory[8], 42);
     EXPECT_EQ(s.state.usa_dates, 1);
     EXPECT_EQ(s.state.ca_value, 7);
     EXPECT_EQ(s.state.display_texts[1], saved.display_texts[1]);
     EXPECT_EQ(s.state.display_texts[2], saved.display_texts[2]);
-    EXPECT_EQ(s.state.stack_r, before_load.stack_r);
-    EXPECT_EQ(s.state.stack_s, before_load.stack_s);
-    EXPECT_EQ(s.state.stack_u, before_load.stack_u);
-    EXPECT_EQ(s.state.stack_v, before_load.stack_v);
+    EXPECT_EQ(s.state.stack_r(), before_load.stack_r());
+    EXPECT_EQ(s.state.stack_s(), before_load.stack_s());
+    EXPECT_EQ(s.state.stack_u(), before_load.stack_u());
+    EXPECT_EQ(s.state.stack_v(), before_load.stack_v());
     EXPECT_EQ(s.state.colour, before_load.colour);
     EXPECT_EQ(s.state.complex_memory, before_load.complex_memory);
 }
 
 TEST_F(SnapshotDialogs, OverwritingAsksAndNoKeepsTheOldFile) {
-    s.state.stack_x = 1;
+    s.state.stack_x() = 1;
     save_as("conto", dir);
     const std::string old_bytes = read_file(dir / "conto.95d");
 
-    s.state.stack_x = 2;
+    s.state.stack_x() = 2;
     save_as("conto", dir);
     ASSERT_EQ(platform.messages().size(), 1u);
     EXPECT_TRUE(platform.messages()[0].question);
@@ -87,7 +87,7 @@ TEST_F(SnapshotDialogs, OverwritingAsksAndNoKeepsTheOldFile) {
     platform.queue_answer(true);
     shown("Form6")->click("salva");
     EXPECT_FALSE(s.desktop.loaded("Form6"));
-    EXPECT_EQ(load_snapshot(dir / "conto.95d", CalcState{}, SnapshotKind::User).state.stack_x, 2);
+    EXPECT_EQ(load_snapshot(dir / "conto.95d", CalcState{}, SnapshotKind::User).state.stack_x(), 2);
 }
 
 TEST_F(SnapshotDialogs, ANameTypedAfterClickingAFileGoesIntoThatFilesDirectory) {
@@ -138,7 +138,7 @@ TEST_F(SnapshotDialogs, ACorruptFileShowsForm10AndChangesNothing) {
     std::string bytes(25 * 6, '\0');
     bytes[25 * 5] = 100;
     write_file(dir / "rotto.95d", bytes);
-    s.state.stack_x = 12, s.state.entry_text = "12";
+    s.state.stack_x() = 12, s.state.entry_text = "12";
     const CalcState before = s.state;
 
     load_from("rotto.95d", dir);
@@ -158,13 +158,13 @@ TEST_F(SnapshotDialogs, ACorruptFileShowsForm10AndChangesNothing) {
 }
 
 TEST_F(SnapshotDialogs, AFileHoldingNaNOrInfinityShowsForm10AndChangesNothing) {
-    s.state.stack_x = 3;
+    s.state.stack_x() = 3;
     save_as("conto", dir);
     std::string bytes = read_file(dir / "conto.95d");
     const double nan = std::nan("");
     std::memcpy(bytes.data() + 10 * 25, &nan, sizeof nan);  // X, record 11
     write_file(dir / "conto.95d", bytes);
-    s.state.stack_x = 12;
+    s.state.stack_x() = 12;
     const CalcState before = s.state;
 
     load_from("conto.95d", dir);
@@ -198,14 +198,15 @@ TEST_F(SnapshotDialogs, SavingOverAFileKeepsWhatTheFileIs) {
     write_file(dir / "privato.95d", "");
     fs::permissions(dir / "privato.95d", fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("privato.95d", dir / "collegato.95d");
-    s.state.stack_x = 7;
+    s.state.stack_x() = 7;
     platform.queue_answer(true);
     save_as("collegato", dir);
     EXPECT_FALSE(s.desktop.loaded("Form6"));
     EXPECT_TRUE(fs::is_symlink(dir / "collegato.95d"));
     EXPECT_EQ(fs::status(dir / "privato.95d").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(load_snapshot(dir / "privato.95d", CalcState{}, SnapshotKind::User).state.stack_x, 7);
+    EXPECT_EQ(load_snapshot(dir / "privato.95d", CalcState{}, SnapshotKind::User).state.stack_x(),
+              7);
 }
 
 TEST_F(SnapshotDialogs, AReadOnlyFileIsRefusedWithForm10AndKept) {

@@ -96,25 +96,25 @@ TEST_F(MainWindowTest, TypingDrivesTheCalculator) {
     type(U"12+");
     main->key({.code = keys::Enter});  // Enter presses ENT, which holds the focus
     type(U"3*");
-    EXPECT_DOUBLE_EQ(st().stack_x, 36);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 36);
     main->key({.code = keys::Backspace});
-    EXPECT_DOUBLE_EQ(st().stack_x, 36);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 36);
     type(U"5");
     main->key({.code = keys::Backspace});
-    EXPECT_DOUBLE_EQ(st().stack_x, 0);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 0);
 }
 
 TEST_F(MainWindowTest, LastXByLetterDependsOnLanguage) {
     type(U"2");
     main->key({.code = keys::Enter});
     type(U"3+l");
-    EXPECT_DOUBLE_EQ(st().stack_x, 5);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 5);
     st().language = "de";
     type(U"l");
-    EXPECT_DOUBLE_EQ(st().stack_x, 3);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 3);
     type(U"U");
-    EXPECT_DOUBLE_EQ(st().stack_x, 3);
-    EXPECT_DOUBLE_EQ(st().stack_y, 3);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 3);
+    EXPECT_DOUBLE_EQ(st().stack_y(), 3);
 }
 
 TEST_F(MainWindowTest, FunctionKeysGoingDown) {
@@ -123,10 +123,10 @@ TEST_F(MainWindowTest, FunctionKeysGoingDown) {
     EXPECT_EQ(platform.clipboard_text(), " 42");
     platform.clipboard_set_text("7");
     main->key({.code = keys::F5});
-    EXPECT_DOUBLE_EQ(st().stack_x, 7);
-    EXPECT_DOUBLE_EQ(st().stack_y, 42);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 7);
+    EXPECT_DOUBLE_EQ(st().stack_y(), 42);
     main->key({.code = keys::Delete});
-    EXPECT_DOUBLE_EQ(st().stack_x, 0);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 0);
     main->key({.code = keys::F1});
     EXPECT_EQ(platform.take_help(), (std::vector<std::string>{"vexio.hlp"}));
 }
@@ -148,9 +148,9 @@ TEST_F(MainWindowTest, EscapePressesOff) {
 TEST_F(MainWindowTest, CompactSizeToggles) {
     st().sound_mode = SoundMode::OwnFiles;
     type(U"q");
-    EXPECT_EQ(main->height, Form1::kCompactHeight);
+    EXPECT_EQ(main->height, MainWindow::kCompactHeight);
     main->click("piccolo");
-    EXPECT_EQ(main->height, Form1::kFullHeight);
+    EXPECT_EQ(main->height, MainWindow::kFullHeight);
     EXPECT_EQ(platform.sounds(), (std::vector<std::string>{"tasto.wav", "tasto.wav"}));
     EXPECT_EQ(main->focus_name(), "entra");
 }
@@ -158,13 +158,13 @@ TEST_F(MainWindowTest, CompactSizeToggles) {
 TEST_F(MainWindowTest, CompactButtonForwardsItsKeys) {
     main->set_focus("piccolo");
     main->key({.character = U'5'});
-    EXPECT_DOUBLE_EQ(st().stack_x, 5);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 5);
     main->set_focus("piccolo");
     main->key({.code = keys::F1});
     EXPECT_EQ(platform.take_help(), (std::vector<std::string>{"vexio.hlp"}));
     main->set_focus("piccolo");
     main->key({.code = keys::Delete});
-    EXPECT_DOUBLE_EQ(st().stack_x, 0);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 0);
 }
 
 TEST_F(MainWindowTest, AltLetterPressesUnderlinedKeys) {

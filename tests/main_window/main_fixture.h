@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/fake/fake_platform.h"
 #include "program/program_windows.h"
 #include "program/startup.h"
@@ -46,7 +46,7 @@ class MainWindowTest : public ::testing::Test {
     MainWindowTest() {
         register_windows(s);
         started = start_up(s);
-        main = &s.desktop.form_as<Form1>("form1");
+        main = &s.desktop.form_as<MainWindow>("form1");
     }
 
     // Clicks the keys of a blank-separated sequence ("5 ENT 3 +").
@@ -75,7 +75,7 @@ class MainWindowTest : public ::testing::Test {
     FakePlatform platform{home.path().string()};
     Session s{platform};
     bool started = false;
-    Form1* main = nullptr;
+    MainWindow* main = nullptr;
 };
 
 }  // namespace vexio::main_test

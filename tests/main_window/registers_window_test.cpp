@@ -15,14 +15,14 @@ class RegistersWindowTest : public CompanionFixture {
         return s.desktop.form_as<RegistersWindow>("Form2");
     }
     void fill_stack() {
-        s.state.stack_x = 1;
-        s.state.stack_y = 2;
-        s.state.stack_z = 3;
-        s.state.stack_t = 4;
-        s.state.stack_r = 5;
-        s.state.stack_s = 6;
-        s.state.stack_u = 7;
-        s.state.stack_v = 8;
+        s.state.stack_x() = 1;
+        s.state.stack_y() = 2;
+        s.state.stack_z() = 3;
+        s.state.stack_t() = 4;
+        s.state.stack_r() = 5;
+        s.state.stack_s() = 6;
+        s.state.stack_u() = 7;
+        s.state.stack_v() = 8;
         s.state.last_x = 9;
     }
     // Caption and value of each row, top to bottom, as "caption=value".
@@ -112,7 +112,7 @@ class RegistersFormat : public RegistersWindowTest,
 TEST_P(RegistersFormat, XRowUsesTheNarrowWindowsScale) {
     RegistersWindow& w = open();
     const FormatCase& c = GetParam();
-    s.state.stack_x = c.x;
+    s.state.stack_x() = c.x;
     s.state.decimals = c.decimals;
     s.state.sci_display = c.sci_display;
     platform.set_number_format(c.format);
@@ -144,29 +144,29 @@ TEST_F(RegistersWindowTest, RowsMatchAFreshFormattingThroughEveryChange) {
     auto check = [&](int step) {
         SCOPED_TRACE(step);
         w.draw_registers();
-        EXPECT_EQ(w.ctl("regT").text, fresh(s.state.stack_t));
-        EXPECT_EQ(w.ctl("regZ").text, fresh(s.state.stack_z));
-        EXPECT_EQ(w.ctl("Regy").text, fresh(s.state.stack_y));
-        EXPECT_EQ(w.ctl("Regx").text, fresh(s.state.stack_x));
+        EXPECT_EQ(w.ctl("regT").text, fresh(s.state.stack_t()));
+        EXPECT_EQ(w.ctl("regZ").text, fresh(s.state.stack_z()));
+        EXPECT_EQ(w.ctl("Regy").text, fresh(s.state.stack_y()));
+        EXPECT_EQ(w.ctl("Regx").text, fresh(s.state.stack_x()));
         EXPECT_EQ(w.ctl("last_x").text, fresh(s.state.last_x));
     };
     int step = 0;
     for (int i = 1; i <= 20; ++i) {
         // Lift, then a new X.
-        s.state.stack_t = s.state.stack_z;
-        s.state.stack_z = s.state.stack_y;
-        s.state.stack_y = s.state.stack_x;
-        s.state.stack_x = i * 1.25;
+        s.state.stack_t() = s.state.stack_z();
+        s.state.stack_z() = s.state.stack_y();
+        s.state.stack_y() = s.state.stack_x();
+        s.state.stack_x() = i * 1.25;
         check(++step);
         if (i % 3 == 0) {
             // Drop with a result.
-            s.state.last_x = s.state.stack_x;
-            s.state.stack_x += s.state.stack_y;
-            s.state.stack_y = s.state.stack_z;
-            s.state.stack_z = s.state.stack_t;
+            s.state.last_x = s.state.stack_x();
+            s.state.stack_x() += s.state.stack_y();
+            s.state.stack_y() = s.state.stack_z();
+            s.state.stack_z() = s.state.stack_t();
             check(++step);
         }
-        if (i == 7) s.state.stack_x = -0.0;
+        if (i == 7) s.state.stack_x() = -0.0;
         if (i == 9) s.state.decimals = 4;
         if (i == 12) s.state.sci_display = 1;
         if (i == 15) platform.set_number_format({U'.', U','});
@@ -175,7 +175,7 @@ TEST_F(RegistersWindowTest, RowsMatchAFreshFormattingThroughEveryChange) {
 }
 
 TEST_F(RegistersWindowTest, RegKeyOpensBesideTheMainWindowAndClosesAgain) {
-    s.state.stack_x = 42;
+    s.state.stack_x() = 42;
     toggle_registers_window(s);
     Form& w = s.desktop.form("Form2");
     EXPECT_EQ(s.state.registers_shown, 1);
@@ -196,7 +196,7 @@ TEST_F(RegistersWindowTest, ActivationFollowsAlwaysOnTopAndReturnsTheFocus) {
     for (const std::int16_t setting : {std::int16_t{-1}, std::int16_t{0}}) {
         SCOPED_TRACE(setting);
         s.state.always_on_top = setting;
-        s.state.stack_y = setting + 10;
+        s.state.stack_y() = setting + 10;
         const int before = main->activations;
         s.desktop.activate(w);
         EXPECT_EQ(main->topmost, setting == -1);

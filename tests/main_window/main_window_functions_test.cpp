@@ -70,7 +70,7 @@ class FunctionValueTest : public FunctionKeysTest,
 TEST_P(FunctionValueTest, LeavesX) {
     if (GetParam().radians) radians();
     keys(GetParam().keys);
-    EXPECT_NEAR(st().stack_x, GetParam().x, std::fabs(GetParam().x) * 1e-15 + 1e-300);
+    EXPECT_NEAR(st().stack_x(), GetParam().x, std::fabs(GetParam().x) * 1e-15 + 1e-300);
     EXPECT_EQ(st().lift_disabled, 0);
     EXPECT_EQ(st().new_entry, 1);
 }
@@ -130,7 +130,7 @@ TEST_P(FunctionErrorTest, ShowsTheCode) {
     st().last_x = -77;
     keys(GetParam().keys);
     EXPECT_EQ(display(), GetParam().message);
-    EXPECT_EQ(st().stack_x, GetParam().x);
+    EXPECT_EQ(st().stack_x(), GetParam().x);
     EXPECT_EQ(st().last_x, GetParam().last_x);
     EXPECT_EQ(platform.sounds().back(), "ahi.wav");
     EXPECT_EQ(st().lift_disabled, 1);
@@ -171,17 +171,17 @@ TEST_F(FunctionKeysTest, OutOfRangeFollowsTheLanguage) {
 
 TEST_F(FunctionKeysTest, PowerDropsTheStack) {
     keys("2 ENT 3");
-    st().stack_z = 5;
-    st().stack_t = 7;
-    st().stack_u = 1;
-    st().stack_v = 9;
+    st().stack_z() = 5;
+    st().stack_t() = 7;
+    st().stack_u() = 1;
+    st().stack_v() = 9;
     keys("y^x");
-    EXPECT_EQ(st().stack_x, 8);
-    EXPECT_EQ(st().stack_y, 5);
-    EXPECT_EQ(st().stack_z, 7);
-    EXPECT_EQ(st().stack_s, 1);
-    EXPECT_EQ(st().stack_u, 9);
-    EXPECT_EQ(st().stack_v, 9);
+    EXPECT_EQ(st().stack_x(), 8);
+    EXPECT_EQ(st().stack_y(), 5);
+    EXPECT_EQ(st().stack_z(), 7);
+    EXPECT_EQ(st().stack_s(), 1);
+    EXPECT_EQ(st().stack_u(), 9);
+    EXPECT_EQ(st().stack_v(), 9);
     EXPECT_EQ(st().last_x, 3);
     EXPECT_EQ(display(), "8.00");
 }
@@ -203,7 +203,7 @@ TEST_P(PowerFaultTest, MessageBoxAndNothingElse) {
     EXPECT_EQ(platform.sounds().back(), "ahi.wav");
     EXPECT_EQ(display(), shown);
     CalcState expected = before;
-    expected.last_x = before.stack_x;
+    expected.last_x = before.stack_x();
     EXPECT_EQ(st(), expected);
 }
 
@@ -262,18 +262,18 @@ TEST_F(FunctionKeysTest, IntThenDigitStoresTheIntegerPart) {
 TEST_F(FunctionKeysTest, GuardStopsTheFirstBankWhileMemIsPending) {
     for (const char* key : {"sen", "cos", "tan", "at", "rad"}) {
         keys(std::string("Can 3 0 Mem ") + key);
-        EXPECT_EQ(st().stack_x, 30) << key;
+        EXPECT_EQ(st().stack_x(), 30) << key;
         EXPECT_EQ(st().radians, 0) << key;
         EXPECT_EQ(st().entry_state, EntryState::StorePending) << key;
     }
     keys("Can 3 0 Ric sen");
-    EXPECT_EQ(st().stack_x, 30);
+    EXPECT_EQ(st().stack_x(), 30);
     EXPECT_EQ(st().entry_state, EntryState::RecallPending);
 }
 
 TEST_F(FunctionKeysTest, DecPendingLetsTheFirstBankCompute) {
     keys("3 0 dec sen");
-    EXPECT_DOUBLE_EQ(st().stack_x, 0.5);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 0.5);
     EXPECT_EQ(st().last_x, 30);
     keys("2");
     EXPECT_EQ(st().decimals, 2);
@@ -289,11 +289,11 @@ TEST_F(FunctionKeysTest, SecondBankComputesWithMemPendingAndKeepsLastX) {
 TEST_F(FunctionKeysTest, GuardReturnsToCalendarModeWhenStartedThere) {
     st().entry_state = EntryState::StorePending;
     st().calendar_return = 1;
-    st().stack_x = 30;
+    st().stack_x() = 30;
     keys("cos");
     EXPECT_EQ(st().entry_state, EntryState::CalendarIdle);
     EXPECT_EQ(st().calendar_return, 0);
-    EXPECT_EQ(st().stack_x, 30);
+    EXPECT_EQ(st().stack_x(), 30);
 }
 
 TEST_F(FunctionKeysTest, CalendarPrologueBeforeAPercentKey) {
@@ -302,7 +302,7 @@ TEST_F(FunctionKeysTest, CalendarPrologueBeforeAPercentKey) {
     st().calendar_return = 1;
     keys("%T");
     EXPECT_EQ(st().entry_state, EntryState::CalendarIdle);
-    EXPECT_EQ(st().stack_x, 25);
+    EXPECT_EQ(st().stack_x(), 25);
 }
 
 TEST_F(FunctionKeysTest, UnitKeyTogglesCaptionAndFactor) {
@@ -315,7 +315,7 @@ TEST_F(FunctionKeysTest, UnitKeyTogglesCaptionAndFactor) {
     keys("rad");
     EXPECT_EQ(main->ctl("valore_futuro").text, "rad");
     EXPECT_DOUBLE_EQ(st().angle_factor, kPi / 180);
-    EXPECT_EQ(st().stack_x, 5);
+    EXPECT_EQ(st().stack_x(), 5);
     EXPECT_EQ(st().entry_state, EntryState::ScientificIdle);
 }
 
@@ -330,28 +330,28 @@ TEST_F(FunctionKeysTest, KeyEndsExponentEntry) {
 
 TEST_F(FunctionKeysTest, NextNumberLiftsTheResult) {
     keys("9 rx 4");
-    EXPECT_EQ(st().stack_x, 4);
-    EXPECT_EQ(st().stack_y, 3);
+    EXPECT_EQ(st().stack_x(), 4);
+    EXPECT_EQ(st().stack_y(), 3);
     keys("sen 7");
-    EXPECT_DOUBLE_EQ(st().stack_y, std::sin(4 * kDeg));
+    EXPECT_DOUBLE_EQ(st().stack_y(), std::sin(4 * kDeg));
 }
 
 TEST_F(FunctionKeysTest, KeyboardLettersReachTheKeys) {
     keys("3 0");
     type(U"n");  // state 11: only S and C act
-    EXPECT_EQ(st().stack_x, 30);
+    EXPECT_EQ(st().stack_x(), 30);
     type(U"S");
-    EXPECT_EQ(st().stack_x, 30);  // aSe of 30 is out of range
+    EXPECT_EQ(st().stack_x(), 30);  // aSe of 30 is out of range
     EXPECT_EQ(display(), "Fuori dei valori consentiti");
     keys("Can 1");
     st().entry_state = EntryState::Plain;
     type(U"p");
-    EXPECT_DOUBLE_EQ(st().stack_x, 45);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 45);
     type(U"f");
     EXPECT_EQ(st().radians, 1);
     keys("Can 8 0 ENT 2 0");
     type(U"T");
-    EXPECT_EQ(st().stack_x, 25);
+    EXPECT_EQ(st().stack_x(), 25);
 }
 
 TEST_F(FunctionKeysTest, NormalLayoutFollowsTheSavedUnit) {

@@ -4,7 +4,7 @@
 
 #include "conversion/conversion_window.h"
 #include "files/error_boxes.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "session/preferences.h"
 
 namespace vexio {
@@ -16,7 +16,7 @@ constexpr std::array<const char*, 5> kCompanions{"Form2", "Form3", "Form18", "Fo
 
 }  // namespace
 
-void Form1::load() {
+void MainWindow::load() {
     // Start-up places the window here as it loads it; the companion windows
     // restored below are placed from this corner.
     left = 10;
@@ -41,21 +41,21 @@ void Form1::load() {
     show_sound_marks(*this, st_.sound_mode);
 }
 
-void Form1::activate() {
+void MainWindow::activate() {
     if (st_.entry_state == EntryState::CalendarIdle) return;
     st_.entry_state = EntryState::ScientificIdle;
     st_.scientific_layout = 1;
-    focus_entra();
+    focus_enter_key();
 }
 
-void Form1::entra_got_focus() {
+void MainWindow::enter_got_focus() {
     // The conversion window has just written X: show it, then hand the focus back.
     if (st_.measures_window_state != MeasuresWindowState::XWritten) return;
     format_x();
     conversion_take_focus_back(s_);
 }
 
-void Form1::unload() {
+void MainWindow::unload() {
     if (unloaded_) return;
     unloaded_ = true;
     s_.restore_windows = nullptr;
@@ -81,16 +81,16 @@ void Form1::unload() {
     if (snapshot_lost) show_file_error_box(s_, FileErrorBox::CannotOpen);
 }
 
-void Form1::off_click() {
+void MainWindow::off_key() {
     // This window is destroyed while the program closes: only the session is used.
     Session& s = s_;
     play_key_sound(s);
     close_program(s);
 }
 
-void Form1::fine_click() {
+void MainWindow::exit_item() {
     play_key_sound(s_);
-    off_click();
+    off_key();
 }
 
 void close_program(Session& s) {

@@ -4,7 +4,7 @@
 #include "core/number_pattern.h"
 #include "core/text_number.h"
 #include "main_window/companions.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 namespace vexio {
 
@@ -16,19 +16,19 @@ constexpr int kMainBound = 5;
 
 }  // namespace
 
-void Form1::format_x() {
+void MainWindow::format_x() {
     st_.entry_overflow = 0;
     set_text(*visualizzatore_,
-             display_format(st_.stack_x, st_.decimals, st_.sci_display == 1,
+             display_format(st_.stack_x(), st_.decimals, st_.sci_display == 1,
                             kMainScale - st_.decimals, kMainBound, s_.platform.number_format()));
 }
 
-void Form1::show_error(ErrorCode code) {
+void MainWindow::show_error(ErrorCode code) {
     st_.error_code = static_cast<std::int16_t>(code);
     show_error();
 }
 
-void Form1::show_error() {
+void MainWindow::show_error() {
     play_error_sound(s_);
     // A message typed into a hidden display would never be seen.
     if (st_.exponent_entry == 1) end_exponent_display();
@@ -39,20 +39,20 @@ void Form1::show_error() {
     st_.error_code = 0;
 }
 
-void Form1::visualizzatore_change() {
+void MainWindow::display_change() {
     if (st_.registers_shown == 1 && display_restore == 0) {
         draw_registers_if_shown(s_);
-        focus_entra();
+        focus_enter_key();
     }
     display_restore = 0;
 }
 
-void Form1::mantissa_click() {
+void MainWindow::mantissa_label_click() {
     redraw_registers();
-    focus_entra();
+    focus_enter_key();
 }
 
-void Form1::redraw_registers() {
+void MainWindow::redraw_registers() {
     if (st_.registers_shown == 1) draw_registers_if_shown(s_);
 }
 

@@ -4,12 +4,12 @@
 
 #include "core/stack.h"
 #include "main_window/companions.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 namespace vexio {
 
-void Form1::sto_click() {
-    focus_entra();
+void MainWindow::store_key() {
+    focus_enter_key();
     key_sound();
     st_.entry_overflow = 0;
     calendar_prologue();
@@ -18,8 +18,8 @@ void Form1::sto_click() {
     end_exponent_display();
 }
 
-void Form1::rcl_click() {
-    focus_entra();
+void MainWindow::recall_key() {
+    focus_enter_key();
     key_sound();
     st_.entry_overflow = 0;
     st_.x_from_keyboard = 1;
@@ -30,13 +30,13 @@ void Form1::rcl_click() {
     redraw_registers();
 }
 
-void Form1::complete_memory(int d) {
+void MainWindow::complete_memory(int d) {
     double& reg = st_.memory[static_cast<std::size_t>(d) + 1];
     const EntryState pending = st_.entry_state;
     if (pending == EntryState::RecallPending) {
         ctl("nom_giorno").visible = false;
         lift(st_);
-        st_.stack_x = reg;
+        st_.stack_x() = reg;
         st_.lift_disabled = 0;
         st_.new_entry = 1;
         if (st_.calendar_return == 1) {
@@ -50,23 +50,23 @@ void Form1::complete_memory(int d) {
         redraw_registers();
         return;
     }
-    if (pending == EntryState::StoreDividePending && st_.stack_x == 0) {
+    if (pending == EntryState::StoreDividePending && st_.stack_x() == 0) {
         show_error(ErrorCode::DivisionByZero);
         return;
     }
-    double value = st_.stack_x;
+    double value = st_.stack_x();
     switch (pending) {
         case EntryState::StoreAddPending:
-            value = reg + st_.stack_x;
+            value = reg + st_.stack_x();
             break;
         case EntryState::StoreSubtractPending:
-            value = reg - st_.stack_x;
+            value = reg - st_.stack_x();
             break;
         case EntryState::StoreMultiplyPending:
-            value = reg * st_.stack_x;
+            value = reg * st_.stack_x();
             break;
         case EntryState::StoreDividePending:
-            value = reg / st_.stack_x;
+            value = reg / st_.stack_x();
             break;
         default:
             break;
@@ -92,7 +92,7 @@ void Form1::complete_memory(int d) {
     return_to_idle(st_);
 }
 
-void Form1::complete_decimals(int d) {
+void MainWindow::complete_decimals(int d) {
     st_.decimals = static_cast<std::int16_t>(d);
     st_.new_entry = 1;
     format_x();
@@ -102,24 +102,18 @@ void Form1::complete_decimals(int d) {
     if (st_.scientific_layout == 1) st_.entry_state = EntryState::ScientificIdle;
 }
 
-void Form1::memorie_click() {
-    focus_entra();
-    key_sound();
-    calendar_prologue();
+void MainWindow::memories_key() {
+    begin_key();
     toggle_memories_window(s_);
 }
 
-void Form1::regist_click() {
-    focus_entra();
-    key_sound();
-    calendar_prologue();
+void MainWindow::registers_key() {
+    begin_key();
     toggle_registers_window(s_);
 }
 
-void Form1::eex_click() {
-    focus_entra();
-    key_sound();
-    calendar_prologue();
+void MainWindow::notation_key() {
+    begin_key();
     st_.sci_display = st_.sci_display == 1 ? 0 : 1;
     // The caption names the notation the next press selects.
     ctl("eex").text = st_.sci_display == 1 ? "NOR" : "SCI";
@@ -127,8 +121,8 @@ void Form1::eex_click() {
     draw_memories_if_shown(s_);
 }
 
-void Form1::decimali_click() {
-    focus_entra();
+void MainWindow::decimals_key() {
+    focus_enter_key();
     key_sound();
     st_.entry_state = EntryState::DecimalsPending;
 }

@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 namespace vexio {
 
@@ -129,7 +129,7 @@ const std::array kKeys = std::to_array<KeyRow>({
 
 }  // namespace
 
-void Form1::build_layout() {
+void MainWindow::build_layout() {
     caption = "Vexio";
     width = 4380;
     height = kFullHeight;
@@ -268,10 +268,10 @@ void Form1::build_layout() {
          .fore = rgb(0x404040)});
     add({.name = "Timer1", .kind = ControlKind::Timer, .container = "Frame1", .enabled = false});
 
-    focus_entra();
+    focus_enter_key();
 }
 
-void Form1::build_menus() {
+void MainWindow::build_menus() {
     auto item = [](std::string name, std::string text, std::vector<MenuItem> items = {}) {
         return MenuItem{
             .name = std::move(name), .caption = std::move(text), .items = std::move(items)};

@@ -2,7 +2,7 @@
 // labels put away.
 #include <array>
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/main_window_tips.h"
 
 namespace vexio {
@@ -21,7 +21,7 @@ constexpr std::array kShownKeys{"interesse",     "valore_attuale", "movimenti_pe
 
 }  // namespace
 
-void Form1::set_up_normal_layout() {
+void MainWindow::set_up_normal_layout() {
     st_.entry_state = EntryState::ScientificIdle;
     help_file = help_file_for(st_.language);
     Control& sen = ctl("numero_periodi");
@@ -45,7 +45,7 @@ void Form1::set_up_normal_layout() {
     apply_main_window_tips(*this, st_);
 }
 
-void Form1::normal_layout_on() {
+void MainWindow::normal_layout_on() {
     st_.calendar_mode = 0;
     st_.calendar_return = 0;
     st_.x_from_keyboard = 0;

@@ -1,8 +1,8 @@
 // Keyboard control: ENT keeps the focus and turns characters and function
 // keys into clicks of the window's keys.
 #include "help/keyboard_window.h"
-#include "main_window/form1.h"
 #include "main_window/keyboard_map.h"
+#include "main_window/main_window.h"
 
 namespace vexio {
 
@@ -12,7 +12,7 @@ constexpr const char* kKeyboardCard = "Form32";
 
 }  // namespace
 
-void Form1::entra_key_press(char32_t& ch) {
+void MainWindow::enter_key_press(char32_t& ch) {
     const CharKey* k = key_for(ch, st_, s_.desktop.loaded(kKeyboardCard) != nullptr);
     if (!k) return;
     if (k->control.empty()) {
@@ -22,26 +22,26 @@ void Form1::entra_key_press(char32_t& ch) {
     }
 }
 
-void Form1::entra_key_down(int& code) {
+void MainWindow::enter_key_down(int& code) {
     if (code == keys::F1) {
         s_.platform.open_help(help_file);
         return;
     }
     for (const CodeKey& k : code_keys()) {
         if (k.code != code) continue;
-        focus_entra();
+        focus_enter_key();
         click(k.control);
         return;
     }
 }
 
-void Form1::piccolo_click() {
+void MainWindow::compact_key() {
     key_sound();
     height = height == kCompactHeight ? kFullHeight : kCompactHeight;
-    focus_entra();
+    focus_enter_key();
 }
 
-void Form1::toggle_keyboard_card_height() {
+void MainWindow::toggle_keyboard_card_height() {
     toggle_keyboard_compact(s_);
 }
 

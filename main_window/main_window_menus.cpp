@@ -6,7 +6,7 @@
 #include "help/about_window.h"
 #include "help/keyboard_window.h"
 #include "main_window/companions.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/main_window_texts.h"
 #include "session/preferences.h"
 
@@ -51,39 +51,34 @@ constexpr std::array kSoundItems{
 
 }  // namespace
 
-void Form1::bind_wiring_handlers() {
+void MainWindow::bind_wiring_handlers() {
     // Opening "Menu" is a key press of its own.
     on_menu("guida", [this] { menu_prologue(); });
     for (const ColourScheme& c : kSchemes)
         on_menu(c.item, [this, n = c.number] { choose_colour(n); });
     for (const SoundItem& i : kSoundItems)
         on_menu(i.item, [this, m = i.mode] { choose_sound(m); });
-    on_menu("piano", [this] { piano_click(); });
-    on_menu("uscita", [this] { uscita_click(); });
+    on_menu("piano", [this] { on_top_item(); });
+    on_menu("uscita", [this] { save_on_exit_item(); });
     on_menu("eur", [this] { choose_date_format(false); });
     on_menu("usa", [this] { choose_date_format(true); });
     for (const LanguageItem& l : language_items())
         on_menu(l.item, [this, language = l.language] { choose_language(language); });
-    on_menu("gui", [this] { gui_click(); });
+    on_menu("gui", [this] { help_item(); });
     on_menu("tasti", [this] { toggle_keyboard_window(s_); });
     on_menu("info", [this] { open_about_window(s_); });
 
-    on("Misure").click = [this](int) { Misure_click(); };
-    on("complessi").click = [this](int) { complessi_click(); };
-    on("triangoli").click = [this](int) { triangoli_click(); };
-    on("funzioni").click = [this](int) { funzioni_click(); };
-    on("note").click = [this](int) { note_click(); };
-    on("salva").click = [this](int) { salva_click(); };
-    on("carica").click = [this](int) { carica_click(); };
+    bind_companion_keys();
+    on("note").click = [this](int) { notepad_key(); };
+    on("salva").click = [this](int) { save_key(); };
+    on("carica").click = [this](int) { open_key(); };
 }
 
-void Form1::menu_prologue() {
-    focus_entra();
-    key_sound();
-    calendar_prologue();
+void MainWindow::menu_prologue() {
+    begin_key();
 }
 
-void Form1::choose_colour(int scheme) {
+void MainWindow::choose_colour(int scheme) {
     const ColourScheme& c = kSchemes[static_cast<std::size_t>(scheme - 1)];
     // Red is the one scheme chosen in silence.
     if (c.item != "ros") key_sound();
@@ -93,17 +88,17 @@ void Form1::choose_colour(int scheme) {
     st_.colour = static_cast<std::int16_t>(c.number);
 }
 
-void Form1::show_designed_colours() {
+void MainWindow::show_designed_colours() {
     ctl("Frame1").back.reset();
     ctl("calend").back = kDesignedCalendBack;
     ctl("calend").fore = kDesignedCalendText;
 }
 
-void Form1::choose_sound(SoundMode mode) {
+void MainWindow::choose_sound(SoundMode mode) {
     choose_sound_mode(s_, mode);
 }
 
-void Form1::piano_click() {
+void MainWindow::on_top_item() {
     key_sound();
     MenuItem& item = menu("piano");
     item.checked = !item.checked;
@@ -111,7 +106,7 @@ void Form1::piano_click() {
     topmost = item.checked;
 }
 
-void Form1::uscita_click() {
+void MainWindow::save_on_exit_item() {
     key_sound();
     MenuItem& item = menu("uscita");
     item.checked = !item.checked;
@@ -121,7 +116,7 @@ void Form1::uscita_click() {
     (void)save_preference(s_, SettingsRecord::SaveOnExit);
 }
 
-void Form1::choose_date_format(bool usa) {
+void MainWindow::choose_date_format(bool usa) {
     key_sound();
     menu("eur").checked = !usa;
     menu("usa").checked = usa;
@@ -132,13 +127,13 @@ void Form1::choose_date_format(bool usa) {
     redraw_registers();
 }
 
-void Form1::choose_language(Language language) {
+void MainWindow::choose_language(Language language) {
     key_sound();
     switch_language(s_, std::string(language_code(language)));
     follow_language_help();
 }
 
-void Form1::gui_click() {
+void MainWindow::help_item() {
     key_sound();
     show_help(s_);
 }

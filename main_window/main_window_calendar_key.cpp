@@ -1,8 +1,8 @@
 // The date key: the days between two dates, or the date some days after a date.
 #include <cmath>
 
-#include "main_window/form1.h"
-#include "main_window/form1_calendar_parts.h"
+#include "main_window/calendar_parts.h"
+#include "main_window/main_window.h"
 
 namespace vexio {
 
@@ -24,12 +24,12 @@ bool showable(const CalendarDate& d) {
 
 }  // namespace
 
-void Form1::date_fault() {
+void MainWindow::date_fault() {
     busy_cursor = false;
     show_error(ErrorCode::Generic);
 }
 
-void Form1::date_key() {
+void MainWindow::date_key() {
     st_.date_invalid = 0;
     if (holds_date(st_.entry_text)) {
         const DateParse r = parse_entry_date(false);
@@ -39,15 +39,15 @@ void Form1::date_key() {
         }
         if (r == DateParse::Ok) set_date_parts(st_, 0, date_parts(st_, 2));
     }
-    st_.last_x = st_.stack_x;
+    st_.last_x = st_.stack_x();
     const bool usa = st_.usa_dates == 1;
 
-    if (is_whole(st_.stack_x) || is_whole(st_.stack_y)) {
+    if (is_whole(st_.stack_x()) || is_whole(st_.stack_y())) {
         // X is looked at first: with two day counts, Y is taken for the date.
-        const bool days_in_x = is_whole(st_.stack_x);
-        const double days = std::round(days_in_x ? st_.stack_x : st_.stack_y);
-        const CalendarDate from = days_in_x ? date_in_register(st_, 1, st_.stack_y)
-                                            : date_in_register(st_, 0, st_.stack_x);
+        const bool days_in_x = is_whole(st_.stack_x());
+        const double days = std::round(days_in_x ? st_.stack_x() : st_.stack_y());
+        const CalendarDate from = days_in_x ? date_in_register(st_, 1, st_.stack_y())
+                                            : date_in_register(st_, 0, st_.stack_x());
         if (!countable(from) || !(std::fabs(days) < 1e7)) {
             date_fault();
             return;
@@ -61,7 +61,7 @@ void Form1::date_key() {
         }
         st_.day_count = n;
         set_date_parts(st_, 0, to);
-        st_.stack_x = date_value(to, usa);
+        st_.stack_x() = date_value(to, usa);
         set_text(*visualizzatore_, date_text(to, usa, YearStyle::Plain));
         set_text("nom_giorno", short_day_name(weekday_of(n), st_.language));
         ctl("nom_giorno").visible = true;
@@ -69,8 +69,8 @@ void Form1::date_key() {
         return;
     }
 
-    const CalendarDate x_date = date_in_register(st_, 0, st_.stack_x);
-    const CalendarDate y_date = date_in_register(st_, 1, st_.stack_y);
+    const CalendarDate x_date = date_in_register(st_, 0, st_.stack_x());
+    const CalendarDate y_date = date_in_register(st_, 1, st_.stack_y());
     if (!countable(x_date) || !countable(y_date)) {
         date_fault();
         return;
@@ -79,10 +79,10 @@ void Form1::date_key() {
     set_date_parts(st_, 1, y_date);
     compute_day_number(st_, 0, x_date);
     compute_day_number(st_, 1, y_date);
-    st_.stack_x = st_.date_day_number[0] - st_.date_day_number[1];
+    st_.stack_x() = st_.date_day_number[0] - st_.date_day_number[1];
     copy_date_parts(st_, 1, 0);
     ctl("nom_giorno").visible = false;
-    set_text(*visualizzatore_, format(st_.stack_x, kDays));
+    set_text(*visualizzatore_, format(st_.stack_x(), kDays));
     st_.entry_text.clear();
     st_.lift_disabled = 0;
 }

@@ -1,7 +1,7 @@
 #include <string>
 
+#include "calendar_fixture.h"
 #include "core/error_table.h"
-#include "form1_calendar_fixture.h"
 
 namespace vexio::main_test {
 namespace {
@@ -59,32 +59,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CalendarTest, DateValueAndPartsInX) {
     press("CAL 31/08/1997");
-    EXPECT_DOUBLE_EQ(st().stack_x, 31.081997);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 31.081997);
     EXPECT_EQ(st().date_day[0], 31);
     EXPECT_EQ(st().date_month[0], 8);
     EXPECT_EQ(st().date_year[0], 1997);
     st().usa_dates = 1;
     press("ENT 08/31/1997");
-    EXPECT_DOUBLE_EQ(st().stack_x, 8.311997);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 8.311997);
     EXPECT_EQ(st().date_day[0], 31);
     EXPECT_EQ(st().date_month[0], 8);
 }
 
 TEST_F(CalendarTest, EnterCopiesTheDateIntoYWithoutLift) {
     press("CAL 7 ENT 5 ENT 31/08/1997 ENT");
-    EXPECT_DOUBLE_EQ(st().stack_y, 31.081997);
-    EXPECT_DOUBLE_EQ(st().stack_z, 0);
+    EXPECT_DOUBLE_EQ(st().stack_y(), 31.081997);
+    EXPECT_DOUBLE_EQ(st().stack_z(), 0);
     EXPECT_EQ(st().date_day[1], 31);
     EXPECT_EQ(st().calendar_return, 0);
 }
 
 TEST_F(CalendarTest, DateKeyResultsAndLastX) {
     press("CAL 31/08/1997 ENT 100 d");
-    EXPECT_DOUBLE_EQ(st().stack_x, 9.121997);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 9.121997);
     EXPECT_DOUBLE_EQ(st().last_x, 100);
     EXPECT_EQ(st().entry_text, "");
     press("ENT 01/01/1998 d");
-    EXPECT_DOUBLE_EQ(st().stack_x, 23);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 23);
     EXPECT_DOUBLE_EQ(st().last_x, 1.011998);
     EXPECT_EQ(st().lift_disabled, 0);
 }
@@ -106,7 +106,7 @@ class BadDateTest : public CalendarTest, public ::testing::WithParamInterface<Ba
 TEST_P(BadDateTest, MessageAndYUnchanged) {
     press(std::string("CAL 7 ENT ") + GetParam().keys);
     EXPECT_EQ(display(), message(GetParam().code));
-    EXPECT_DOUBLE_EQ(st().stack_y, 7);
+    EXPECT_DOUBLE_EQ(st().stack_y(), 7);
     EXPECT_EQ(st().new_entry, 1);
 }
 
@@ -127,13 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CalendarTest, LeapDayOf1996IsAccepted) {
     press("CAL 29/02/1996 ENT");
     EXPECT_EQ(display(), "29/02/1996");
-    EXPECT_DOUBLE_EQ(st().stack_y, 29.021996);
+    EXPECT_DOUBLE_EQ(st().stack_y(), 29.021996);
 }
 
 TEST_F(CalendarTest, WrongDateAtTheDateKeyLeavesLastX) {
     press("CAL 5 ENT 6 ENT 31/04/1997 d");
     EXPECT_DOUBLE_EQ(st().last_x, 0);
-    EXPECT_DOUBLE_EQ(st().stack_y, 6);
+    EXPECT_DOUBLE_EQ(st().stack_y(), 6);
 }
 
 TEST_F(CalendarTest, DateRecalledInUsaFormatCountsAsTyped) {
@@ -156,8 +156,8 @@ TEST_F(CalendarTest, PasteOfADate) {
     platform.clipboard_set_text("12/05/1999");
     press("CAL 7 incolla");
     EXPECT_EQ(display(), "12/05/1999");
-    EXPECT_DOUBLE_EQ(st().stack_x, 12.051999);
-    EXPECT_DOUBLE_EQ(st().stack_y, 7);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 12.051999);
+    EXPECT_DOUBLE_EQ(st().stack_y(), 7);
     press("ENT 30 d");
     EXPECT_EQ(display(), "11/06/1999");
 }
@@ -172,7 +172,7 @@ TEST_F(CalendarTest, PasteOfADateOutsideCalendarMode) {
     platform.clipboard_set_text("12/05/1999");
     press("incolla");
     EXPECT_EQ(display(), "12/05/1999");
-    EXPECT_DOUBLE_EQ(st().stack_x, 12.051999);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 12.051999);
 }
 
 // Backspace reads what is left as if it had been typed, whatever the
@@ -189,7 +189,7 @@ class BackspaceTest : public CalendarTest, public ::testing::WithParamInterface<
 TEST_P(BackspaceTest, DisplayAndX) {
     press(std::string("CAL ") + GetParam().keys);
     EXPECT_EQ(display(), GetParam().display);
-    EXPECT_DOUBLE_EQ(st().stack_x, GetParam().x);
+    EXPECT_DOUBLE_EQ(st().stack_x(), GetParam().x);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,7 +223,7 @@ TEST_F(CalendarTest, DateKeyDropsAPendingStore) {
     press("CAL 31/08/1997 ENT 100 Mem d");
     EXPECT_EQ(st().entry_state, EntryState::CalendarIdle);
     EXPECT_EQ(st().calendar_return, 0);
-    EXPECT_DOUBLE_EQ(st().stack_x, 100);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 100);
     press("d");
     EXPECT_EQ(display(), "09/12/1997");
 }
@@ -252,7 +252,7 @@ TEST_F(CalendarTest, ResultBeyondYear9999IsAnError) {
 TEST_F(CalendarTest, DateInYWithoutItsPartsStillCounts) {
     // Keys such as GIU move the registers but not the parts kept beside them.
     press("CAL 100");
-    st().stack_y = 31.081997;
+    st().stack_y() = 31.081997;
     st().date_day[1] = 0;
     st().date_month[1] = 0;
     st().date_year[1] = 0;

@@ -1,47 +1,52 @@
 // The keys of the main window that open the other windows: measures, complex
 // numbers, triangles, the notepad and the snapshot dialogs.
+#include <array>
+#include <string_view>
+
 #include "complex/complex_window.h"
 #include "conversion/conversion_window.h"
 #include "equations/equation_window.h"
 #include "files/notepad_window.h"
 #include "files/snapshot_dialogs.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "triangles/triangle_window.h"
 
 namespace vexio {
 
-void Form1::Misure_click() {
-    focus_entra();
-    key_sound();
-    open_conversion_window(s_);
+namespace {
+
+// The keys that open a companion window beside this one.
+struct CompanionKey {
+    std::string_view control;
+    void (*open)(Session&);
+};
+
+constexpr std::array kCompanionKeys{
+    CompanionKey{"Misure", open_conversion_window},
+    CompanionKey{"complessi", open_complex_window},
+    CompanionKey{"triangoli", open_triangle_window},
+    CompanionKey{"funzioni", open_equation_window},
+};
+
+}  // namespace
+
+void MainWindow::bind_companion_keys() {
+    for (const CompanionKey& k : kCompanionKeys)
+        on(k.control).click = [this, &k](int) { companion_key(k.open); };
 }
 
-void Form1::complessi_click() {
-    focus_entra();
+void MainWindow::companion_key(void (*open)(Session&)) {
+    focus_enter_key();
     key_sound();
-    open_complex_window(s_);
+    open(s_);
 }
 
-void Form1::funzioni_click() {
-    focus_entra();
-    key_sound();
-    open_equation_window(s_);
-}
-
-void Form1::triangoli_click() {
-    focus_entra();
-    key_sound();
-    open_triangle_window(s_);
-}
-
-void Form1::note_click() {
-    focus_entra();
-    key_sound();
-    calendar_prologue();
+void MainWindow::notepad_key() {
+    begin_key();
     toggle_notepad(s_);
 }
 
-void Form1::cancel_memory_sequence() {
+void MainWindow::cancel_memory_sequence() {
     const auto state = static_cast<int>(st_.entry_state);
     if (state < 1 || state > 6) return;  // a pending "dec" stays
     if (st_.calendar_return == 1) {
@@ -56,8 +61,8 @@ void Form1::cancel_memory_sequence() {
     }
 }
 
-void Form1::salva_click() {
-    focus_entra();
+void MainWindow::save_key() {
+    focus_enter_key();
     key_sound();
     st_.entry_overflow = 0;
     cancel_memory_sequence();
@@ -65,8 +70,8 @@ void Form1::salva_click() {
     open_save_dialog(s_);
 }
 
-void Form1::carica_click() {
-    focus_entra();
+void MainWindow::open_key() {
+    focus_enter_key();
     st_.entry_overflow = 0;
     calendar_prologue();
     key_sound();

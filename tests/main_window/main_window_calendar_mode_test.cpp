@@ -1,6 +1,6 @@
 #include <string>
 
-#include "form1_calendar_fixture.h"
+#include "calendar_fixture.h"
 #include "main_window/main_window_texts.h"
 
 namespace vexio::main_test {

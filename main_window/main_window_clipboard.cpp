@@ -3,7 +3,7 @@
 #include "core/number_pattern.h"
 #include "core/stack.h"
 #include "core/text_number.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 namespace vexio {
 
@@ -16,15 +16,15 @@ bool pasted_date(const std::string& text) {
 
 }  // namespace
 
-void Form1::copia_click() {
-    focus_entra();
+void MainWindow::copy_key() {
+    focus_enter_key();
     key_sound();
     s_.platform.clipboard_clear();
-    s_.platform.clipboard_set_text(number_to_text(st_.stack_x));
+    s_.platform.clipboard_set_text(number_to_text(st_.stack_x()));
 }
 
-void Form1::incolla_click() {
-    focus_entra();
+void MainWindow::paste_key() {
+    focus_enter_key();
     key_sound();
     const std::optional<std::string> text = s_.platform.clipboard_text();
     const bool date = text && pasted_date(*text);
@@ -41,7 +41,7 @@ void Form1::incolla_click() {
         paste_date(*text);
         return;
     }
-    st_.stack_x = *v;
+    st_.stack_x() = *v;
     end_exponent_display();
     format_x();
 }

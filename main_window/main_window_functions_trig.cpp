@@ -1,11 +1,11 @@
 // The trigonometric and hyperbolic keys: the first bank (sen, cos, tan, at),
 // the angle unit key and the twenty keys of the second bank.
 #include "functions/scientific_trig.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 namespace vexio {
 
-bool Form1::sequence_guard() {
+bool MainWindow::sequence_guard() {
     const auto state = static_cast<int>(st_.entry_state);
     if (state < 1 || state > 6) return false;
     if (st_.calendar_return == 1) {
@@ -15,29 +15,20 @@ bool Form1::sequence_guard() {
     return true;
 }
 
-void Form1::first_bank_key(FunctionResult (*f)(double, double)) {
-    focus_entra();
+void MainWindow::first_bank_key(FunctionResult (*f)(double, double)) {
+    focus_enter_key();
     key_sound();
     if (sequence_guard()) return;
-    const FunctionResult r = f(st_.stack_x, st_.angle_factor);
-    st_.last_x = st_.stack_x;
-    if (!r.ok()) {
-        busy_cursor = false;
-        show_error(*r.error);
-        return;
-    }
-    st_.stack_x = r.value;
-    end_exponent_display();
-    format_x();
-    st_.x_from_keyboard = 0;
-    st_.lift_disabled = 0;
-    st_.new_entry = 1;
+    const FunctionResult r = f(st_.stack_x(), st_.angle_factor);
+    st_.last_x = st_.stack_x();
+    if (!r.ok()) busy_cursor = false;
+    show_trig_result(r);
 }
 
-void Form1::numero_periodi_click() {
+void MainWindow::sine_key() {
     if (st_.calendar_mode == 1) {
         // The date key; a pending Mem or Ric only gets the guard.
-        focus_entra();
+        focus_enter_key();
         key_sound();
         if (!sequence_guard()) date_key();
         return;
@@ -45,7 +36,7 @@ void Form1::numero_periodi_click() {
     first_bank_key(sine);
 }
 
-void Form1::apply_angle_unit() {
+void MainWindow::apply_angle_unit() {
     // The caption names the unit the key switches to.
     if (st_.radians == 1) {
         st_.angle_factor = 1;
@@ -56,8 +47,8 @@ void Form1::apply_angle_unit() {
     }
 }
 
-void Form1::valore_futuro_click() {
-    focus_entra();
+void MainWindow::angle_unit_key() {
+    focus_enter_key();
     key_sound();
     if (sequence_guard()) return;
     st_.radians = st_.radians == 1 ? 0 : 1;
@@ -66,20 +57,20 @@ void Form1::valore_futuro_click() {
 
 // No prefix guard, no last x: after Mem, a second-bank key computes and the
 // Mem prefix stays pending.
-void Form1::command2_click(int index) {
-    focus_entra();
+void MainWindow::second_bank_key(int index) {
+    focus_enter_key();
     key_sound();
-    const FunctionResult r = second_bank_value(index, st_.stack_x, st_.angle_factor);
+    show_trig_result(second_bank_value(index, st_.stack_x(), st_.angle_factor));
+}
+
+void MainWindow::show_trig_result(const FunctionResult& r) {
     if (!r.ok()) {
         show_error(*r.error);
         return;
     }
-    st_.stack_x = r.value;
-    end_exponent_display();
-    format_x();
+    st_.stack_x() = r.value;
     st_.x_from_keyboard = 0;
-    st_.lift_disabled = 0;
-    st_.new_entry = 1;
+    show_result();
 }
 
 }  // namespace vexio

@@ -6,9 +6,9 @@
 #include "core/number_pattern.h"
 #include "core/stack.h"
 #include "core/text_number.h"
+#include "main_window/calendar_parts.h"
 #include "main_window/entry_text.h"
-#include "main_window/form1.h"
-#include "main_window/form1_calendar_parts.h"
+#include "main_window/main_window.h"
 
 namespace vexio {
 
@@ -56,7 +56,7 @@ constexpr NumberPattern kZeroPointZero = parse_pattern("0.0");
 
 }  // namespace
 
-void Form1::calendar_digit(int index) {
+void MainWindow::calendar_digit(int index) {
     begin_digit();
     // A "0" left by "Can" outside calendar mode is not the start of a date.
     if (st_.entry_text == "0" && visualizzatore_->text.starts_with(format(0, kZeroPointZero)))
@@ -67,15 +67,15 @@ void Form1::calendar_digit(int index) {
     read_calendar_entry();
 }
 
-void Form1::punti_click() {
-    focus_entra();
+void MainWindow::date_separator_key() {
+    focus_enter_key();
     key_sound();
     st_.calendar_return = 0;
     st_.key_text.assign(1, '/');  // assigning a literal trips a false -Wrestrict
     calendar_entry_step();
 }
 
-bool Form1::calendar_entry_step() {
+bool MainWindow::calendar_entry_step() {
     if (st_.exponent_entry == 1) {
         show_error(ErrorCode::Generic);
         return false;
@@ -106,7 +106,7 @@ bool Form1::calendar_entry_step() {
     return true;
 }
 
-void Form1::show_calendar_entry(std::string_view raw) {
+void MainWindow::show_calendar_entry(std::string_view raw) {
     const std::string& text = st_.entry_text;
     if (st_.calendar_return == 1 || text.size() < 3 || holds_date(text)) {
         set_text(*visualizzatore_, raw);
@@ -126,14 +126,14 @@ void Form1::show_calendar_entry(std::string_view raw) {
     set_text(*visualizzatore_, shown + tail);
 }
 
-bool Form1::read_calendar_entry() {
+bool MainWindow::read_calendar_entry() {
     if (!typed_as_date(st_.entry_text)) {
         const TextNumber n = text_to_number(st_.entry_text);
         if (n.overflow) {
             show_error(ErrorCode::Generic);
             return false;
         }
-        st_.stack_x = n.value;
+        st_.stack_x() = n.value;
         st_.day_count = n.value;
         return true;
     }
@@ -144,14 +144,14 @@ bool Form1::read_calendar_entry() {
     return r == DateParse::Ok || r == DateParse::NotADate;
 }
 
-DateParse Form1::parse_entry_date(bool typing) {
+DateParse MainWindow::parse_entry_date(bool typing) {
     const bool usa = st_.usa_dates == 1;
     const ParsedDate p = parse_date(st_.entry_text, usa, typing);
     if (p.outcome == DateParse::NotADate) return p.outcome;
     // A year too long never reaches X; a wrong day or month does, as typed.
     if (p.outcome != DateParse::BadYear) {
         set_date_parts(st_, 2, p.date);
-        st_.stack_x = date_value(p.date, usa);
+        st_.stack_x() = date_value(p.date, usa);
     }
     if (const auto code = p.error_code()) {
         st_.date_invalid = 1;
@@ -161,13 +161,13 @@ DateParse Form1::parse_entry_date(bool typing) {
     return p.outcome;
 }
 
-void Form1::show_x_date(YearStyle style) {
-    const CalendarDate d = date_in_register(st_, 0, st_.stack_x);
+void MainWindow::show_x_date(YearStyle style) {
+    const CalendarDate d = date_in_register(st_, 0, st_.stack_x());
     set_date_parts(st_, 0, d);
     set_text(*visualizzatore_, date_text(d, st_.usa_dates == 1, style));
 }
 
-void Form1::calendar_enter() {
+void MainWindow::calendar_enter() {
     key_sound();
     st_.entry_overflow = 0;
     st_.date_invalid = 0;
@@ -183,58 +183,58 @@ void Form1::calendar_enter() {
         if (r == DateParse::Ok) set_date_parts(st_, 0, date_parts(st_, 2));
     }
     st_.entry_text.clear();
-    st_.stack_y = st_.stack_x;
+    st_.stack_y() = st_.stack_x();
     copy_date_parts(st_, 0, 1);
     st_.calendar_return = 0;
     st_.new_entry = 1;
     redraw_registers();
 }
 
-void Form1::calendar_swap() {
+void MainWindow::calendar_swap() {
     ctl("nom_giorno").visible = false;
     swap_xy(st_);
     st_.lift_disabled = 0;
     st_.new_entry = 1;
-    if (is_whole(st_.stack_x)) {
-        if (is_whole(st_.stack_y)) clear_date_parts(st_, 0);
-        set_text(*visualizzatore_, format(st_.stack_x, kDays));
+    if (is_whole(st_.stack_x())) {
+        if (is_whole(st_.stack_y())) clear_date_parts(st_, 0);
+        set_text(*visualizzatore_, format(st_.stack_x(), kDays));
         return;
     }
     swap_date_parts(st_, 0, 1);
     show_x_date(YearStyle::Padded);
 }
 
-void Form1::calendar_last() {
+void MainWindow::calendar_last() {
     ctl("nom_giorno").visible = false;
-    st_.stack_x = st_.last_x;
+    st_.stack_x() = st_.last_x;
     st_.new_entry = 1;
-    if (is_whole(st_.stack_x)) {
-        set_text(*visualizzatore_, format(st_.stack_x, kDaysOrBlank));
+    if (is_whole(st_.stack_x())) {
+        set_text(*visualizzatore_, format(st_.stack_x(), kDaysOrBlank));
         return;
     }
-    set_date_parts(st_, 0, split_date_value(st_.stack_x, st_.usa_dates == 1));
+    set_date_parts(st_, 0, split_date_value(st_.stack_x(), st_.usa_dates == 1));
     show_x_date(YearStyle::Padded);
 }
 
-void Form1::calendar_clear() {
+void MainWindow::calendar_clear() {
     ctl("nom_giorno").visible = false;
-    st_.stack_x = 0;
+    st_.stack_x() = 0;
     clear_date_parts(st_, 0);
     st_.entry_text.clear();
     st_.lift_disabled = 1;
     set_text(*visualizzatore_, "");
 }
 
-void Form1::calendar_backspace() {
+void MainWindow::calendar_backspace() {
     ctl("nom_giorno").visible = false;
     // The text being typed, or else X as it would have been typed.
     std::string text = st_.entry_text;
     if (text.empty()) {
-        if (is_whole(st_.stack_x)) {
-            text = number_to_text(st_.stack_x);
+        if (is_whole(st_.stack_x())) {
+            text = number_to_text(st_.stack_x());
             if (text.starts_with(' ')) text.erase(0, 1);
         } else {
-            text = date_text(date_in_register(st_, 0, st_.stack_x), st_.usa_dates == 1,
+            text = date_text(date_in_register(st_, 0, st_.stack_x()), st_.usa_dates == 1,
                              YearStyle::Padded);
         }
     }
@@ -248,32 +248,32 @@ void Form1::calendar_backspace() {
     show_calendar_entry(st_.entry_text);
 }
 
-void Form1::calendar_change_sign() {
+void MainWindow::calendar_change_sign() {
     // A date has no sign, whether its day has one digit or two.
     if (holds_date(visualizzatore_->text)) return;
-    st_.stack_x = -st_.stack_x;
+    st_.stack_x() = -st_.stack_x();
     st_.lift_disabled = 1;
-    set_text(*visualizzatore_, format(std::floor(st_.stack_x), kDays));
+    set_text(*visualizzatore_, format(std::floor(st_.stack_x()), kDays));
 }
 
-void Form1::calendar_show_recalled() {
-    if (is_whole(st_.stack_x)) {
-        set_text(*visualizzatore_, format(st_.stack_x, kDaysOrBlank));
+void MainWindow::calendar_show_recalled() {
+    if (is_whole(st_.stack_x())) {
+        set_text(*visualizzatore_, format(st_.stack_x(), kDaysOrBlank));
         return;
     }
     copy_date_parts(st_, 0, 1);
-    set_date_parts(st_, 0, split_date_value(st_.stack_x, st_.usa_dates == 1));
+    set_date_parts(st_, 0, split_date_value(st_.stack_x(), st_.usa_dates == 1));
     show_x_date(YearStyle::Padded);
 }
 
-void Form1::paste_date(const std::string& text) {
+void MainWindow::paste_date(const std::string& text) {
     end_exponent_display();
     st_.date_invalid = 0;
     st_.entry_text = text;
     const DateParse r = parse_entry_date(false);
     if (r == DateParse::NotADate) {
         // A "/" first: no date and no number.
-        st_.stack_x = text_to_number(text).value;
+        st_.stack_x() = text_to_number(text).value;
         st_.entry_text.clear();
         format_x();
         return;

@@ -6,13 +6,13 @@
 #include "core/stack.h"
 #include "functions/scientific.h"
 #include "functions/scientific_trig.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 namespace vexio {
 
 namespace {
 
-using enum Form1::FnStep;
+using enum MainWindow::FnStep;
 
 constexpr const char* kTitle = "Vexio";
 
@@ -21,7 +21,7 @@ constexpr const char* kTitle = "Vexio";
 // A key, its steps in order and its computation from Y and X. Where a check
 // fails the steps before it stay done: 1/x has saved last x, Ln has dropped
 // the prefix, square root and Log leave both alone.
-struct Form1::FnKey {
+struct MainWindow::FnKey {
     std::string_view control;
     std::array<FnStep, 4> steps;
     int step_count;
@@ -36,7 +36,7 @@ FunctionResult plain(double v) {
 
 // int and fra keep a pending Mem, Ric or dec: after Mem, int, the next digit
 // stores the integer part.
-const std::array kFunctionKeys = std::to_array<Form1::FnKey>({
+const std::array kFunctionKeys = std::to_array<MainWindow::FnKey>({
     {"radice",
      {Check, SaveLastX, Store, CancelPrefix},
      4,
@@ -73,37 +73,35 @@ const std::array kFunctionKeys = std::to_array<Form1::FnKey>({
 
 }  // namespace
 
-void Form1::bind_function_handlers() {
+void MainWindow::bind_function_handlers() {
     for (const FnKey& k : kFunctionKeys)
         on(k.control).click = [this, &k](int) { run_function_key(k); };
-    on("potenza").click = [this](int) { potenza_click(); };
-    on("epotenza").click = [this](int) { epotenza_click(); };
-    on("numero_periodi").click = [this](int) { numero_periodi_click(); };
+    on("potenza").click = [this](int) { power_key(); };
+    on("epotenza").click = [this](int) { exp_key(); };
+    on("numero_periodi").click = [this](int) { sine_key(); };
     on("interesse").click = [this](int) { first_bank_key(cosine); };
     on("valore_attuale").click = [this](int) { first_bank_key(tangent); };
     on("movimenti_periodici").click = [this](int) { first_bank_key(arc_tangent); };
-    on("valore_futuro").click = [this](int) { valore_futuro_click(); };
-    on("command2").click = [this](int i) { command2_click(i); };
+    on("valore_futuro").click = [this](int) { angle_unit_key(); };
+    on("command2").click = [this](int i) { second_bank_key(i); };
 }
 
-void Form1::cancel_prefix() {
+void MainWindow::cancel_prefix() {
     if (st_.entry_state != EntryState::CalendarIdle &&
         st_.entry_state != EntryState::ScientificIdle)
         st_.entry_state = EntryState::Plain;
 }
 
-void Form1::run_function_key(const FnKey& key) {
-    focus_entra();
-    key_sound();
-    calendar_prologue();
-    const FunctionResult r = key.compute(st_.stack_y, st_.stack_x);
+void MainWindow::run_function_key(const FnKey& key) {
+    begin_key();
+    const FunctionResult r = key.compute(st_.stack_y(), st_.stack_x());
     for (int i = 0; i < key.step_count; ++i) {
         switch (key.steps[static_cast<std::size_t>(i)]) {
             case CancelPrefix:
                 cancel_prefix();
                 break;
             case SaveLastX:
-                st_.last_x = st_.stack_x;
+                st_.last_x = st_.stack_x();
                 break;
             case Check:
             case Store:
@@ -112,55 +110,45 @@ void Form1::run_function_key(const FnKey& key) {
                     show_error(*r.error);
                     return;
                 }
-                if (key.steps[static_cast<std::size_t>(i)] == Store) st_.stack_x = r.value;
+                if (key.steps[static_cast<std::size_t>(i)] == Store) st_.stack_x() = r.value;
                 break;
         }
     }
-    end_exponent_display();
-    format_x();
-    st_.lift_disabled = 0;
-    st_.new_entry = 1;
+    show_result();
 }
 
-void Form1::power_fault(const char* first_line, int number) {
+void MainWindow::power_fault(const char* first_line, int number) {
     play_error_sound(s_);
     s_.platform.message_box(std::string(first_line) + "\nErrore Nr.: " + std::to_string(number),
                             kTitle);
 }
 
-void Form1::potenza_click() {
-    focus_entra();
-    key_sound();
-    calendar_prologue();
-    st_.last_x = st_.stack_x;
-    const PowerResult r = power(st_.stack_y, st_.stack_x);
+void MainWindow::power_key() {
+    begin_key();
+    st_.last_x = st_.stack_x();
+    const PowerResult r = power(st_.stack_y(), st_.stack_x());
     if (r.fault != PowerFault::None) {
         power_fault("Numeri troppo grandi.", static_cast<int>(r.fault));
         return;
     }
-    st_.stack_x = r.value;
+    st_.stack_x() = r.value;
     drop(st_);
     cancel_prefix();
     end_exponent_display();
     format_x();
 }
 
-void Form1::epotenza_click() {
-    focus_entra();
-    key_sound();
-    calendar_prologue();
+void MainWindow::exp_key() {
+    begin_key();
     cancel_prefix();
-    st_.last_x = st_.stack_x;
-    const PowerResult r = exponential(st_.stack_x);
+    st_.last_x = st_.stack_x();
+    const PowerResult r = exponential(st_.stack_x());
     if (r.fault != PowerFault::None) {
         power_fault("Numero troppo grande.", static_cast<int>(r.fault));
         return;
     }
-    st_.stack_x = r.value;
-    end_exponent_display();
-    format_x();
-    st_.lift_disabled = 0;
-    st_.new_entry = 1;
+    st_.stack_x() = r.value;
+    show_result();
 }
 
 }  // namespace vexio

@@ -6,7 +6,7 @@
 #include "core/stack.h"
 #include "core/text_number.h"
 #include "main_window/entry_text.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 namespace vexio {
 
@@ -33,9 +33,9 @@ int register_digit(int index) {
 
 }  // namespace
 
-void Form1::Command1_click(int index) {
+void MainWindow::digit_key(int index) {
     play_digit_sound(s_);
-    focus_entra();
+    focus_enter_key();
     switch (st_.entry_state) {
         case EntryState::StorePending:
         case EntryState::StoreAddPending:
@@ -58,7 +58,7 @@ void Form1::Command1_click(int index) {
     }
 }
 
-bool Form1::begin_digit() {
+bool MainWindow::begin_digit() {
     // The stack-lift rule: a result is pushed up by the first digit of a new number.
     if (st_.lift_disabled == 0) {
         lift(st_);
@@ -72,7 +72,7 @@ bool Form1::begin_digit() {
     return true;
 }
 
-void Form1::number_entry(int index) {
+void MainWindow::number_entry(int index) {
     if (begin_digit()) entry_negative_ = false;
     st_.key_text = ctl("Command1", index).text;
     if (st_.exponent_entry == 1) {
@@ -88,20 +88,20 @@ void Form1::number_entry(int index) {
         show_error(ErrorCode::Generic);
         return;
     }
-    st_.stack_x = entry_negative_ && *v != 0 ? -*v : *v;
+    st_.stack_x() = entry_negative_ && *v != 0 ? -*v : *v;
     st_.x_from_keyboard = 1;
     show_entry();
 }
 
-double Form1::entry_value() const {
+double MainWindow::entry_value() const {
     const double v = read_number(st_.entry_text).value_or(0);
     return entry_negative_ && v != 0 ? -v : v;
 }
 
-void Form1::show_entry() {
+void MainWindow::show_entry() {
     const std::size_t point = st_.entry_text.find('.');
     const std::string tail = point == std::string::npos ? "" : st_.entry_text.substr(point + 1);
-    const double x = st_.stack_x;
+    const double x = st_.stack_x();
     const auto scientific = [&] { return format(x, x > 0 ? kEntrySci : kEntrySciNonPositive); };
     if (st_.sci_display == 1) {
         set_text(*visualizzatore_, scientific());
@@ -115,13 +115,13 @@ void Form1::show_entry() {
     set_text(*visualizzatore_, typed_display(x, tail, s_.platform.number_format()));
 }
 
-void Form1::exponent_digit() {
+void MainWindow::exponent_digit() {
     st_.entry_exponent =
         exponent_from_label(append_exponent_digit(ctl("esponente").text, st_.key_text));
     if (apply_exponent()) show_exponent(0);
 }
 
-bool Form1::apply_exponent() {
+bool MainWindow::apply_exponent() {
     // In long double so that a small mantissa with a large exponent (or zero
     // with any exponent) is not taken for an overflow.
     const long double wide = static_cast<long double>(st_.entry_mantissa) *
@@ -131,19 +131,17 @@ bool Form1::apply_exponent() {
         show_error(ErrorCode::Generic);
         return false;
     }
-    st_.stack_x = x;
+    st_.stack_x() = x;
     st_.x_from_keyboard = 1;
     return true;
 }
 
-void Form1::show_exponent(int min_digits) {
+void MainWindow::show_exponent(int min_digits) {
     set_text("esponente", exponent_label(st_.entry_exponent, min_digits));
 }
 
-void Form1::CancUno_click() {
-    focus_entra();
-    calendar_prologue();
-    key_sound();
+void MainWindow::backspace_key() {
+    begin_key();
     if (in_calendar_mode()) {
         calendar_backspace();
         return;
@@ -162,15 +160,13 @@ void Form1::CancUno_click() {
     if (!st_.entry_text.empty()) st_.entry_text.pop_back();
     // What is left reads as zero and is shown without a sign, so it keeps none.
     if (read_number(st_.entry_text).value_or(0) == 0) entry_negative_ = false;
-    st_.stack_x = entry_value();
+    st_.stack_x() = entry_value();
     st_.lift_disabled = 1;
     show_entry();
 }
 
-void Form1::chx_click() {
-    focus_entra();
-    calendar_prologue();
-    key_sound();
+void MainWindow::change_sign_key() {
+    begin_key();
     if (in_calendar_mode()) {
         calendar_change_sign();
         return;
@@ -183,18 +179,16 @@ void Form1::chx_click() {
         if (!apply_exponent()) return;
         show_exponent(2);
     } else {
-        st_.stack_x = -st_.stack_x;
+        st_.stack_x() = -st_.stack_x();
         // A zero being typed is shown without a sign, so it takes none.
-        if (st_.new_entry == 0) entry_negative_ = st_.stack_x < 0;
+        if (st_.new_entry == 0) entry_negative_ = st_.stack_x() < 0;
     }
     st_.lift_disabled = 1;
     format_x();
 }
 
-void Form1::esp_click() {
-    focus_entra();
-    calendar_prologue();
-    key_sound();
+void MainWindow::exponent_key() {
+    begin_key();
     if (st_.exponent_entry == 0) {
         start_exponent_entry();
     } else {
@@ -202,13 +196,13 @@ void Form1::esp_click() {
     }
 }
 
-void Form1::start_exponent_entry() {
+void MainWindow::start_exponent_entry() {
     st_.exponent_entry = 1;
     ctl("esp").text = "nor";
     st_.exponent_used = 1;
     st_.new_entry = 0;
-    st_.entry_mantissa = st_.stack_x;
-    set_text("mantissa", format(st_.stack_x, kMantissa));
+    st_.entry_mantissa = st_.stack_x();
+    set_text("mantissa", format(st_.stack_x(), kMantissa));
     st_.entry_exponent = 0;
     set_text("esponente", "000");
     st_.entry_text.clear();
@@ -219,14 +213,14 @@ void Form1::start_exponent_entry() {
     ctl("esponente").visible = true;
 }
 
-void Form1::end_exponent_entry() {
+void MainWindow::end_exponent_entry() {
     st_.exponent_entry = 0;
     ctl("esp").text = "esp";
     st_.lift_disabled = 1;
     st_.new_entry = 0;
     st_.entry_text.clear();
     // X is shown as if it had been typed, so that its decimals stay visible.
-    const double x = st_.stack_x;
+    const double x = st_.stack_x();
     const std::string plain = number_to_text(x);
     const std::size_t point = plain.find('.');
     std::string shown;
@@ -242,7 +236,7 @@ void Form1::end_exponent_entry() {
     visualizzatore_->visible = true;
 }
 
-void Form1::end_exponent_display() {
+void MainWindow::end_exponent_display() {
     st_.entry_mantissa = 0;
     st_.entry_exponent = 0;
     // Most keys find the labels already put away.

@@ -5,7 +5,7 @@
 
 #include "core/snapshot_file.h"
 #include "main_window/companions.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/main_window_texts.h"
 
 namespace vexio {
@@ -20,16 +20,16 @@ constexpr int kMemoriesLeft = 4460, kMemoriesTop = 2380;
 
 }  // namespace
 
-void Form1::apply_language() {
+void MainWindow::apply_language() {
     apply_main_window_language(*this, st_);
     follow_language_help();
 }
 
-void Form1::follow_language_help() {
+void MainWindow::follow_language_help() {
     help_file = help_file_for(st_.language);
 }
 
-void Form1::apply_colour() {
+void MainWindow::apply_colour() {
     if (st_.colour >= 1 && st_.colour <= 9) {
         choose_colour(st_.colour);
     } else {
@@ -37,17 +37,17 @@ void Form1::apply_colour() {
     }
 }
 
-void Form1::restore_snapshot() {
+void MainWindow::restore_snapshot() {
     restore_windows();
 }
 
 // The colour scheme is kept whatever save-on-exit says; a file that cannot be
 // written is not reported while the program closes.
-void Form1::write_colour_setting() {
+void MainWindow::write_colour_setting() {
     save_preference(s_, SettingsRecord::Colour);
 }
 
-void Form1::take_display_texts() {
+void MainWindow::take_display_texts() {
     // The display keeps its text as shown: a date's digits are never reordered,
     // so the restored display reads exactly as it did.
     st_.display_texts[0] = ctl("finestra1").text;
@@ -57,13 +57,13 @@ void Form1::take_display_texts() {
     st_.display_texts[6] = visualizzatore_->text;
 }
 
-bool Form1::write_exit_snapshot() {
+bool MainWindow::write_exit_snapshot() {
     take_display_texts();
     const auto file = std::filesystem::path(windows_directory(s_)) / kExitSnapshotName;
     return save_snapshot(file, st_, SnapshotKind::AtExit);
 }
 
-void Form1::show_companion(const char* name, bool shown, int dx, int dy) {
+void MainWindow::show_companion(const char* name, bool shown, int dx, int dy) {
     if (!shown) {
         if (Form* w = s_.desktop.loaded(name)) s_.desktop.unload(*w);
         return;
@@ -74,7 +74,7 @@ void Form1::show_companion(const char* name, bool shown, int dx, int dy) {
     s_.desktop.show(w);
 }
 
-void Form1::restore_windows() {
+void MainWindow::restore_windows() {
     set_up_normal_layout();
     st_.entry_state = EntryState::ScientificIdle;
     follow_language_help();

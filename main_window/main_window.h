@@ -14,11 +14,12 @@
 
 namespace vexio {
 
-// The main window: the key pad with its display, as a form model. Each key's
-// click handler is named after the key; the keyboard reaches the same handlers.
-class Form1 : public Form {
+// The main window: the key pad with its display, as a form model. The controls
+// keep their designed names; each handler is named for the key or menu item it
+// serves, and the keyboard reaches the same handlers.
+class MainWindow : public Form {
   public:
-    explicit Form1(Session& s);
+    explicit MainWindow(Session& s);
 
     void load() override;
     void activate() override;
@@ -53,15 +54,15 @@ class Form1 : public Form {
     void bind_handlers();
 
     // Number entry.
-    void Command1_click(int index);
+    void digit_key(int index);
     void number_entry(int index);
     // A digit key's first step in either layout: the stack lift and, for the first digit of
     // a number, an empty display and entry; true when a new number starts.
     bool begin_digit();
     void exponent_digit();
-    void CancUno_click();
-    void chx_click();
-    void esp_click();
+    void backspace_key();
+    void change_sign_key();
+    void exponent_key();
     void start_exponent_entry();
     void end_exponent_entry();
     // X = mantissa × 10^exponent; false (after the error routine) when beyond a double.
@@ -70,49 +71,57 @@ class Form1 : public Form {
     double entry_value() const;
 
     // Arithmetic and stack keys.
-    void addizione_click();
-    void sottrazione_click();
-    void moltiplicazione_click();
-    void divisione_click();
+  public:
+    // What sets one two-operand key apart from the others.
+    struct ArithmeticKey;
+
+  private:
+    void arithmetic_key(const ArithmeticKey& key);
+    void add_key();
+    void subtract_key();
+    void multiply_key();
+    void divide_key();
     // Y op X into X with the drop; false (after the error routine) when beyond a double.
     bool complete_binary(double result);
-    void entra_click();
-    void x_y_click();
-    void giu_click();
-    void last_click();
-    void clx_click();
+    // The end of a key that computed X: the display shows it and the next number lifts it.
+    void show_result();
+    void enter_key();
+    void swap_key();
+    void roll_down_key();
+    void last_x_key();
+    void clear_x_key();
 
     // Memories and display settings.
-    void sto_click();
-    void rcl_click();
+    void store_key();
+    void recall_key();
     void complete_memory(int d);
     void complete_decimals(int d);
-    void memorie_click();
-    void regist_click();
-    void eex_click();
-    void decimali_click();
+    void memories_key();
+    void registers_key();
+    void notation_key();
+    void decimals_key();
 
     // Display.
-    void visualizzatore_change();
+    void display_change();
     // A click on the mantissa label: the registers window shows the X being typed
     // in exponent entry, which the hidden display cannot pass on.
-    void mantissa_click();
+    void mantissa_label_click();
     void redraw_registers();
 
     // Clipboard.
-    void copia_click();
-    void incolla_click();
+    void copy_key();
+    void paste_key();
 
     // Keyboard.
-    void entra_key_press(char32_t& ch);
-    void entra_key_down(int& code);
-    void piccolo_click();
+    void enter_key_press(char32_t& ch);
+    void enter_key_down(int& code);
+    void compact_key();
     void toggle_keyboard_card_height();
 
     // Shutdown.
-    void off_click();
-    void fine_click();
-    void entra_got_focus();
+    void off_key();
+    void exit_item();
+    void enter_got_focus();
 
     // Calendar-mode work, filled in by the calendar.
     bool in_calendar_mode() const;
@@ -137,8 +146,8 @@ class Form1 : public Form {
 
   private:
     void bind_calendar_handlers();
-    void finest_data_click();
-    void punti_click();
+    void calendar_key();
+    void date_separator_key();
     // Appends key_text to a date or day count being typed; false after an error.
     bool calendar_entry_step();
     // The display while a date or day count is typed; a date shows `raw`.
@@ -153,7 +162,7 @@ class Form1 : public Form {
     // The error of a date computation that cannot be done.
     void date_fault();
     void write_today();
-    void Timer1_timer();
+    void today_timer();
 
     // Scientific functions and angle units.
   public:
@@ -171,17 +180,19 @@ class Form1 : public Form {
   private:
     void bind_function_handlers();
     void run_function_key(const FnKey& key);
-    void potenza_click();
-    void epotenza_click();
+    void power_key();
+    void exp_key();
     void power_fault(const char* first_line, int number);
     void cancel_prefix();
     // A pending Mem or Ric sequence stops the first-bank keys; one started in
     // calendar mode returns to it. True when the key must do nothing more.
     bool sequence_guard();
     void first_bank_key(FunctionResult (*f)(double, double));
-    void numero_periodi_click();
-    void valore_futuro_click();
-    void command2_click(int index);
+    void sine_key();
+    void angle_unit_key();
+    void second_bank_key(int index);
+    // A trigonometric key's result into X, or its error.
+    void show_trig_result(const FunctionResult& r);
     // The angle factor and the unit key's caption from radians.
     void apply_angle_unit();
 
@@ -207,24 +218,25 @@ class Form1 : public Form {
     void choose_colour(int scheme);
     void show_designed_colours();
     void choose_sound(SoundMode mode);
-    void piano_click();
-    void uscita_click();
+    void on_top_item();
+    void save_on_exit_item();
     void choose_date_format(bool usa);
     void choose_language(Language language);
-    void gui_click();
-    void Misure_click();
-    void complessi_click();
-    void triangoli_click();
-    void funzioni_click();
-    void note_click();
-    void salva_click();
-    void carica_click();
+    void help_item();
+    void bind_companion_keys();
+    // The measures, complex, triangle and equation keys: each opens its window.
+    void companion_key(void (*open)(Session&));
+    void notepad_key();
+    void save_key();
+    void open_key();
     void take_display_texts();
     void cancel_memory_sequence();
     void show_companion(const char* name, bool shown, int dx, int dy);
 
     void key_sound();
-    void focus_entra();
+    void focus_enter_key();
+    // A key's usual first steps: the focus back to ENT, the calendar prologue, the key sound.
+    void begin_key();
     std::optional<double> read_number(std::string_view text) const;
     std::string format(double v, const NumberPattern& pattern) const;
 

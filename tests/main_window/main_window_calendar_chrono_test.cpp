@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <random>
 
-#include "form1_calendar_fixture.h"
+#include "calendar_fixture.h"
 
 namespace vexio::main_test {
 namespace {
@@ -49,13 +49,14 @@ TEST_P(ChronoTest, DifferencesAndAddedDays) {
         const sys_days b{std::chrono::days{day(random)}};
         const year_month_day ya{a}, yb{b};
         press(typed(ya, usa) + " ENT " + typed(yb, usa) + " d");
-        ASSERT_DOUBLE_EQ(st().stack_x, (b - a).count()) << typed(ya, usa) << " " << typed(yb, usa);
+        ASSERT_DOUBLE_EQ(st().stack_x(), (b - a).count())
+            << typed(ya, usa) << " " << typed(yb, usa);
 
         const int k = offset(random);
         const year_month_day later{a + std::chrono::days{k}};
         if (later.year() < std::chrono::year{1} || later.year() > std::chrono::year{9999}) continue;
         press(typed(ya, usa) + " ENT " + std::to_string(std::abs(k)) + (k < 0 ? " CaS d" : " d"));
-        ASSERT_NEAR(st().stack_x, value_of(later, usa), 1e-9) << typed(ya, usa) << " + " << k;
+        ASSERT_NEAR(st().stack_x(), value_of(later, usa), 1e-9) << typed(ya, usa) << " + " << k;
         ASSERT_EQ(display(),
                   typed(later, usa).substr(0, 6) + std::to_string(static_cast<int>(later.year())));
     }

@@ -19,7 +19,7 @@ TEST_P(EntryTest, DisplayAndX) {
     const EntryRow& row = GetParam();
     press(row.keys);
     EXPECT_EQ(display(), row.display);
-    EXPECT_DOUBLE_EQ(st().stack_x, row.x);
+    EXPECT_DOUBLE_EQ(st().stack_x(), row.x);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,9 +88,9 @@ TEST_F(MainWindowTest, ExponentLabelKeepsThreeCharacters) {
         labels.push_back(main->ctl("esponente").text);
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"5", "53", "532", "21"}));
-    EXPECT_DOUBLE_EQ(st().stack_x, 0);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 0);
     press("Can 5 esp 2 1");
-    EXPECT_DOUBLE_EQ(st().stack_x, 5e21);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 5e21);
 }
 
 TEST_F(MainWindowTest, ExponentChangeOfSignShowsTwoDigits) {
@@ -98,13 +98,13 @@ TEST_F(MainWindowTest, ExponentChangeOfSignShowsTwoDigits) {
     EXPECT_EQ(main->ctl("esponente").text, "-03");
     press("1");  // the typed sign stays with the new digit
     EXPECT_EQ(main->ctl("esponente").text, "-31");
-    EXPECT_DOUBLE_EQ(st().stack_x, 5e-31);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 5e-31);
 }
 
 TEST_F(MainWindowTest, ExponentBackspace) {
     press("5 esp 1 2 <---");
     EXPECT_EQ(main->ctl("esponente").text, "01");
-    EXPECT_DOUBLE_EQ(st().stack_x, 50);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 50);
 }
 
 TEST_F(MainWindowTest, ExponentOverflowEndsTheEntryAndKeepsX) {
@@ -112,11 +112,11 @@ TEST_F(MainWindowTest, ExponentOverflowEndsTheEntryAndKeepsX) {
     EXPECT_EQ(st().exponent_entry, 0);
     EXPECT_TRUE(main->ctl("visualizzatore").visible);
     EXPECT_FALSE(main->ctl("esponente").visible);
-    EXPECT_TRUE(std::isfinite(st().stack_x));
+    EXPECT_TRUE(std::isfinite(st().stack_x()));
     EXPECT_EQ(platform.sounds().back(), "ahi.wav");
     press("7");  // a new number replaces X without a lift
-    EXPECT_DOUBLE_EQ(st().stack_x, 7);
-    EXPECT_DOUBLE_EQ(st().stack_y, 0);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 7);
+    EXPECT_DOUBLE_EQ(st().stack_y(), 0);
 }
 
 TEST_F(MainWindowTest, TooManyDigitsForADoubleIsAnError) {
@@ -124,22 +124,22 @@ TEST_F(MainWindowTest, TooManyDigitsForADoubleIsAnError) {
     for (int i = 0; i < 102; ++i)
         keys += " 000";
     press(keys);
-    EXPECT_DOUBLE_EQ(st().stack_x, 1e306);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 1e306);
     press("000");
     EXPECT_EQ(display(), "Errore");
-    EXPECT_DOUBLE_EQ(st().stack_x, 1e306);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 1e306);
 }
 
 TEST_F(MainWindowTest, AfterEndingExponentANewNumberReplacesX) {
     press("9 ENT 5 esp 3 esp 7");
-    EXPECT_DOUBLE_EQ(st().stack_x, 7);
-    EXPECT_DOUBLE_EQ(st().stack_y, 9);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 7);
+    EXPECT_DOUBLE_EQ(st().stack_y(), 9);
 }
 
 TEST_F(MainWindowTest, ExponentDigitAfterAResultLiftsIt) {
     press("2 ENT 3 + esp 4");
-    EXPECT_DOUBLE_EQ(st().stack_x, 50000);
-    EXPECT_DOUBLE_EQ(st().stack_y, 5);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 50000);
+    EXPECT_DOUBLE_EQ(st().stack_y(), 5);
 }
 
 TEST_F(MainWindowTest, ItalianSeparators) {

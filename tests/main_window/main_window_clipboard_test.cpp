@@ -45,8 +45,8 @@ TEST_P(PasteTest, XAndDisplay) {
     press("9");
     platform.clipboard_set_text(GetParam().text);
     press("incolla");
-    EXPECT_DOUBLE_EQ(st().stack_x, GetParam().x);
-    EXPECT_DOUBLE_EQ(st().stack_y, 9);
+    EXPECT_DOUBLE_EQ(st().stack_x(), GetParam().x);
+    EXPECT_DOUBLE_EQ(st().stack_y(), 9);
     EXPECT_EQ(display(), GetParam().display);
 }
 
@@ -72,8 +72,8 @@ TEST_P(RefusedPasteTest, LeavesTheStackAsItWas) {
     press("1 ENT 2 ENT 3 ENT 4 ENT 5 ENT 6 ENT 7 ENT 8");
     const auto stack = [&] {
         const CalcState& c = st();
-        return std::vector<double>{c.stack_x, c.stack_y, c.stack_z, c.stack_t,
-                                   c.stack_r, c.stack_s, c.stack_u, c.stack_v};
+        return std::vector<double>{c.stack_x(), c.stack_y(), c.stack_z(), c.stack_t(),
+                                   c.stack_r(), c.stack_s(), c.stack_u(), c.stack_v()};
     };
     const std::vector<double> before = stack();
     ASSERT_EQ(before, (std::vector<double>{8, 7, 6, 5, 4, 3, 2, 1}));
@@ -98,23 +98,23 @@ TEST_F(MainWindowTest, PasteDisablesTheLift) {
     press("5");
     platform.clipboard_set_text(" 42");
     press("incolla 7");
-    EXPECT_DOUBLE_EQ(st().stack_x, 7);
-    EXPECT_DOUBLE_EQ(st().stack_y, 5);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 7);
+    EXPECT_DOUBLE_EQ(st().stack_y(), 5);
 }
 
 TEST_F(MainWindowTest, PasteOfNothingOnlyLifts) {
     press("5");
     platform.clipboard_clear();
     press("incolla");
-    EXPECT_DOUBLE_EQ(st().stack_x, 5);
-    EXPECT_DOUBLE_EQ(st().stack_y, 5);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 5);
+    EXPECT_DOUBLE_EQ(st().stack_y(), 5);
     EXPECT_EQ(st().lift_disabled, 1);
 }
 
 TEST_F(MainWindowTest, CopyThenPasteRoundTrips) {
     press("2 ENT 3 / copia incolla");
-    EXPECT_NEAR(st().stack_x, 2.0 / 3, 1e-15);
-    EXPECT_DOUBLE_EQ(st().stack_y, 2.0 / 3);
+    EXPECT_NEAR(st().stack_x(), 2.0 / 3, 1e-15);
+    EXPECT_DOUBLE_EQ(st().stack_y(), 2.0 / 3);
 }
 
 TEST_F(MainWindowTest, PasteDuringExponentEntryShowsTheNumber) {

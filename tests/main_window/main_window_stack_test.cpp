@@ -13,8 +13,8 @@ struct StackRow {
 };
 
 std::vector<double> stack_of(const CalcState& s, std::size_t n) {
-    const std::vector<double> all{s.stack_x, s.stack_y, s.stack_z, s.stack_t,
-                                  s.stack_r, s.stack_s, s.stack_u, s.stack_v};
+    const std::vector<double> all{s.stack_x(), s.stack_y(), s.stack_z(), s.stack_t(),
+                                  s.stack_r(), s.stack_s(), s.stack_u(), s.stack_v()};
     return {all.begin(), all.begin() + static_cast<long>(n)};
 }
 
@@ -74,15 +74,15 @@ TEST_F(MainWindowTest, OverflowShowsTheGenericErrorAndKeepsLastX) {
     press("1 ENT 2 + 1 esp 3 0 0 ENT X");
     EXPECT_EQ(display(), "Errore");
     EXPECT_DOUBLE_EQ(st().last_x, 2);
-    EXPECT_TRUE(std::isfinite(st().stack_x));
+    EXPECT_TRUE(std::isfinite(st().stack_x()));
 }
 
 TEST_F(MainWindowTest, DropDuplicatesV) {
-    st().stack_u = 1;
-    st().stack_v = 9;
+    st().stack_u() = 1;
+    st().stack_v() = 9;
     press("+");
-    EXPECT_DOUBLE_EQ(st().stack_u, 9);
-    EXPECT_DOUBLE_EQ(st().stack_v, 9);
+    EXPECT_DOUBLE_EQ(st().stack_u(), 9);
+    EXPECT_DOUBLE_EQ(st().stack_v(), 9);
 }
 
 TEST_F(MainWindowTest, LiftKeepsVInTheSpill) {
@@ -121,6 +121,42 @@ TEST_F(MainWindowTest, EntryStateAfterArithmetic) {
     press("Can");
     EXPECT_EQ(st().entry_state, EntryState::ScientificIdle);
 }
+
+// Where the four two-operand keys differ: the sound after "Mem", the state a
+// pending "Ric" is left in after the result, and the error after "dec".
+struct ArithmeticRow {
+    const char* name;
+    const char* key;
+    std::size_t sounds_after_store;
+    EntryState after_recall;
+    const char* after_decimals;
+};
+
+class ArithmeticKeyTest : public MainWindowTest,
+                          public ::testing::WithParamInterface<ArithmeticRow> {};
+
+TEST_P(ArithmeticKeyTest, DiffersOnlyAsDesigned) {
+    const ArithmeticRow& row = GetParam();
+    const std::string key = row.key;
+    st().sound_mode = SoundMode::OwnFiles;
+    press("Mem");
+    platform.take_sounds();
+    press(key);
+    EXPECT_EQ(platform.sounds().size(), row.sounds_after_store);
+    press("Can 6 ENT 3 Ric " + key);
+    EXPECT_EQ(st().entry_state, row.after_recall);
+    press("Can dec " + key);
+    EXPECT_EQ(display(), row.after_decimals);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ArithmeticKeyTest,
+    ::testing::Values(ArithmeticRow{"Add", "+", 0, EntryState::RecallPending, "Errore"},
+                      ArithmeticRow{"Subtract", "-", 1, EntryState::Plain, "Errore"},
+                      ArithmeticRow{"Multiply", "X", 1, EntryState::Plain, "Errore"},
+                      ArithmeticRow{"Divide", "/", 1, EntryState::RecallPending,
+                                    "Divisione per zero"}),
+    RowName());
 
 TEST_F(MainWindowTest, ClearEndsExponentEntry) {
     press("5 esp 3 Can");

@@ -17,7 +17,7 @@ class MemoryTest : public MainWindowTest, public ::testing::WithParamInterface<M
 TEST_P(MemoryTest, RegisterAndX) {
     press(GetParam().keys);
     EXPECT_DOUBLE_EQ(st().memory[static_cast<std::size_t>(GetParam().reg) + 1], GetParam().value);
-    EXPECT_DOUBLE_EQ(st().stack_x, GetParam().x);
+    EXPECT_DOUBLE_EQ(st().stack_x(), GetParam().x);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,9 +50,9 @@ TEST_F(MainWindowTest, StoreDivideByZeroStaysPending) {
 
 TEST_F(MainWindowTest, RecallLiftsAfterEnter) {
     press("5 Mem 3 ENT Ric 3");
-    EXPECT_DOUBLE_EQ(st().stack_x, 5);
-    EXPECT_DOUBLE_EQ(st().stack_y, 5);
-    EXPECT_DOUBLE_EQ(st().stack_z, 5);
+    EXPECT_DOUBLE_EQ(st().stack_x(), 5);
+    EXPECT_DOUBLE_EQ(st().stack_y(), 5);
+    EXPECT_DOUBLE_EQ(st().stack_z(), 5);
     EXPECT_EQ(st().entry_state, EntryState::ScientificIdle);
     EXPECT_EQ(display(), "5.00");
 }

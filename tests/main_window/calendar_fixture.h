@@ -32,7 +32,7 @@ class CalendarTest : public ::testing::Test {
     CalendarTest() {
         register_windows(s);
         start_up(s);
-        main = &s.desktop.form_as<Form1>("form1");
+        main = &s.desktop.form_as<MainWindow>("form1");
     }
 
     void press(const std::string& sequence) {
@@ -73,7 +73,7 @@ class CalendarTest : public ::testing::Test {
     TestDir home;
     CalendarPlatform platform{home.path().string()};
     Session s{platform};
-    Form1* main = nullptr;
+    MainWindow* main = nullptr;
 
   private:
     static bool typed_word(const std::string& w) {

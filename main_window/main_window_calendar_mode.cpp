@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/main_window_tips.h"
 
 namespace vexio {
@@ -36,16 +36,14 @@ int wait_for_midnight(int seconds_since_midnight) {
 
 }  // namespace
 
-void Form1::bind_calendar_handlers() {
-    on("finest_data").click = [this](int) { finest_data_click(); };
-    on("punti").click = [this](int) { punti_click(); };
-    on("Timer1").timer = [this](int) { Timer1_timer(); };
+void MainWindow::bind_calendar_handlers() {
+    on("finest_data").click = [this](int) { calendar_key(); };
+    on("punti").click = [this](int) { date_separator_key(); };
+    on("Timer1").timer = [this](int) { today_timer(); };
 }
 
-void Form1::finest_data_click() {
-    focus_entra();
-    calendar_prologue();
-    key_sound();
+void MainWindow::calendar_key() {
+    begin_key();
     // A number or date being typed ends with its layout: the next digit starts
     // a new one, and lifts what was typed so that nothing is lost.
     if (st_.new_entry == 0) {
@@ -64,7 +62,7 @@ void Form1::finest_data_click() {
     }
 }
 
-void Form1::calendar_mode_on() {
+void MainWindow::calendar_mode_on() {
     st_.scientific_layout = 0;
     st_.x_from_keyboard = 0;
     st_.reserved_i3 = 0;
@@ -87,7 +85,7 @@ void Form1::calendar_mode_on() {
     apply_main_window_tips(*this, st_);
 }
 
-void Form1::calendar_mode_off() {
+void MainWindow::calendar_mode_off() {
     st_.x_from_keyboard = 0;
     st_.reserved_i3 = 0;
     st_.calendar_mode = 0;
@@ -110,14 +108,14 @@ void Form1::calendar_mode_off() {
     apply_main_window_tips(*this, st_);
 }
 
-void Form1::write_today() {
+void MainWindow::write_today() {
     Platform& p = s_.platform;
     const CivilDate today = p.today();
     set_text("calend", p.weekday_name(today) + "\n" + p.long_date(today));
     ctl("Timer1").interval_ms = wait_for_midnight(p.seconds_since_midnight());
 }
 
-void Form1::Timer1_timer() {
+void MainWindow::today_timer() {
     write_today();
 }
 

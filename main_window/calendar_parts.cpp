@@ -1,4 +1,4 @@
-#include "main_window/form1_calendar_parts.h"
+#include "main_window/calendar_parts.h"
 
 #include <cmath>
 #include <utility>

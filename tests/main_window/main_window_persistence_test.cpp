@@ -26,7 +26,7 @@ struct Program {
     explicit Program(const std::string& dir) : platform(dir) {
         register_windows(s);
         started = start_up(s);
-        main = dynamic_cast<Form1*>(s.desktop.loaded("form1"));
+        main = dynamic_cast<MainWindow*>(s.desktop.loaded("form1"));
     }
     void press(const std::string& sequence) {
         std::istringstream words(sequence);
@@ -43,7 +43,7 @@ struct Program {
     FakePlatform platform;
     Session s{platform};
     bool started = false;
-    Form1* main = nullptr;
+    MainWindow* main = nullptr;
 };
 
 class PersistenceTest : public ::testing::Test {
@@ -81,8 +81,8 @@ TEST_F(PersistenceTest, ExitSnapshotBringsTheWorkBack) {
 
     auto run = start();
     ASSERT_TRUE(run->started);
-    EXPECT_EQ(run->s.state.stack_x, 2.5);
-    EXPECT_EQ(run->s.state.stack_y, 1);
+    EXPECT_EQ(run->s.state.stack_x(), 2.5);
+    EXPECT_EQ(run->s.state.stack_y(), 1);
     EXPECT_EQ(run->s.state.memory[8], 42);
     EXPECT_EQ(run->s.state.decimals, 2);
     EXPECT_EQ(run->main->ctl("visualizzatore").text, "2.500");
@@ -93,15 +93,15 @@ TEST_F(PersistenceTest, ExitSnapshotBringsTheWorkBack) {
 
 TEST_F(PersistenceTest, WithoutSaveOnExitNoSnapshotIsReadOrWritten) {
     CalcState old;
-    old.stack_x = 99;
+    old.stack_x() = 99;
     ASSERT_TRUE(save_snapshot(snapshot(), old, SnapshotKind::AtExit));
     {
         auto run = start();
-        EXPECT_EQ(run->s.state.stack_x, 0);
+        EXPECT_EQ(run->s.state.stack_x(), 0);
         EXPECT_EQ(run->main->ctl("visualizzatore").text, "");
         run->press("5 ENT OFF");
     }
-    EXPECT_EQ(load_snapshot(snapshot(), {}, SnapshotKind::AtExit).state.stack_x, 99);
+    EXPECT_EQ(load_snapshot(snapshot(), {}, SnapshotKind::AtExit).state.stack_x(), 99);
     fs::remove(snapshot());
     start()->press("5 OFF");
     EXPECT_FALSE(fs::exists(snapshot()));
@@ -212,7 +212,7 @@ TEST_P(RestartUnitTest, IsDegreesAsShown) {
     EXPECT_EQ(run->main->ctl("valore_futuro").text, "rad");
     run->press("9 0");
     run->main->click("numero_periodi");
-    EXPECT_DOUBLE_EQ(run->s.state.stack_x, 1);
+    EXPECT_DOUBLE_EQ(run->s.state.stack_x(), 1);
     run->main->click("valore_futuro");
     EXPECT_EQ(run->s.state.radians, 1);
     EXPECT_EQ(run->s.state.angle_factor, 1);
@@ -268,7 +268,7 @@ TEST_F(PersistenceTest, UnreadableSnapshotStartsCleanAndKeepsTheFile) {
     }
     auto run = start();
     ASSERT_TRUE(run->started);
-    EXPECT_EQ(run->s.state.stack_x, 0);
+    EXPECT_EQ(run->s.state.stack_x(), 0);
     EXPECT_EQ(run->s.state.colour, 6);
     EXPECT_EQ(run->s.state.save_on_exit, -1);
     EXPECT_EQ(run->s.state.decimals, 2);
@@ -294,7 +294,7 @@ TEST_F(PersistenceTest, UnreadableSnapshotStartsCleanAndKeepsTheFile) {
 TEST_F(PersistenceTest, SnapshotHoldingNaNOrInfinityStartsCleanAndKeepsTheFile) {
     save_on_exit_set();
     CalcState saved;
-    saved.stack_x = std::nan("");
+    saved.stack_x() = std::nan("");
     saved.memory[8] = -std::numeric_limits<double>::infinity();  // register 7
     ASSERT_TRUE(save_snapshot(snapshot(), saved, SnapshotKind::AtExit));
     std::ifstream in(snapshot(), std::ios::binary);
@@ -303,7 +303,7 @@ TEST_F(PersistenceTest, SnapshotHoldingNaNOrInfinityStartsCleanAndKeepsTheFile) 
 
     auto run = start();
     ASSERT_TRUE(run->started);
-    EXPECT_EQ(run->s.state.stack_x, 0);
+    EXPECT_EQ(run->s.state.stack_x(), 0);
     EXPECT_EQ(run->s.state.memory[8], 0);
     ASSERT_NE(run->s.desktop.modal(), nullptr);
     EXPECT_EQ(run->s.desktop.modal()->name(), "Form10");
@@ -319,8 +319,8 @@ TEST_F(PersistenceTest, ALinkedSnapshotIsWrittenThroughItsLink) {
     start()->press("4 2 OFF");
     EXPECT_TRUE(fs::is_symlink(snapshot()));
     const auto read = load_snapshot(dir.path() / "altrove" / "mio.95d", {}, SnapshotKind::AtExit);
-    EXPECT_EQ(read.state.stack_x, 42);
-    EXPECT_EQ(start()->s.state.stack_x, 42);
+    EXPECT_EQ(read.state.stack_x(), 42);
+    EXPECT_EQ(start()->s.state.stack_x(), 42);
 }
 
 TEST_F(PersistenceTest, SnapshotThatCannotBeWrittenShowsTheBoxAndTheProgramCloses) {
@@ -393,7 +393,7 @@ TEST_F(PersistenceTest, CancelledLoadDialogRestoresTheWindowsFromTheState) {
 TEST_F(PersistenceTest, UserSnapshotRoundTripThroughTheKeys) {
     auto run = start();
     run->press("3 ENT 1 . 5 ENT dec 4");
-    run->s.state.stack_r = 9;
+    run->s.state.stack_r() = 9;
     run->main->click("salva");
     Form* save = run->s.desktop.modal();
     ASSERT_NE(save, nullptr);
@@ -404,7 +404,7 @@ TEST_F(PersistenceTest, UserSnapshotRoundTripThroughTheKeys) {
     EXPECT_EQ(run->s.desktop.modal(), nullptr);
 
     run->press("Can 7 ENT");
-    run->s.state.stack_r = 1;
+    run->s.state.stack_r() = 1;
     run->main->key({.code = keys::F3});
     Form* load = run->s.desktop.modal();
     ASSERT_NE(load, nullptr);
@@ -416,11 +416,11 @@ TEST_F(PersistenceTest, UserSnapshotRoundTripThroughTheKeys) {
     load->click("carica");
 
     EXPECT_EQ(run->s.desktop.modal(), nullptr);
-    EXPECT_EQ(run->s.state.stack_x, 1.5);
-    EXPECT_EQ(run->s.state.stack_y, 1.5);
-    EXPECT_EQ(run->s.state.stack_z, 3);
+    EXPECT_EQ(run->s.state.stack_x(), 1.5);
+    EXPECT_EQ(run->s.state.stack_y(), 1.5);
+    EXPECT_EQ(run->s.state.stack_z(), 3);
     EXPECT_EQ(run->s.state.decimals, 4);
-    EXPECT_EQ(run->s.state.stack_r, 1);  // the hidden levels stay
+    EXPECT_EQ(run->s.state.stack_r(), 1);  // the hidden levels stay
     EXPECT_EQ(run->main->ctl("visualizzatore").text, "1.5000");
     EXPECT_EQ(run->s.state.entry_state, EntryState::ScientificIdle);
     EXPECT_EQ(run->s.desktop.active(), run->main);
