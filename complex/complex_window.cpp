@@ -9,6 +9,7 @@
 #include "complex/complex_tips.h"
 #include "complex/plain_numbers.h"
 #include "core/field_table.h"
+#include "forms/window_names.h"
 #include "session/companion_window.h"
 #include "session/menu_texts.h"
 #include "session/preferences.h"
@@ -82,19 +83,19 @@ constexpr std::array kFields{
 void register_complex_window(Session& s) {
     // The record outlives every opening of the window: the factory owns it.
     auto record = std::make_shared<std::unique_ptr<ComplexCalcState>>();
-    s.desktop.register_form("Form31", [&s, record] {
+    s.desktop.register_form(window_names::kComplex, [&s, record] {
         if (!*record) *record = std::make_unique<ComplexCalcState>();
         return std::make_unique<ComplexWindow>(s, **record);
     });
 }
 
 void open_complex_window(Session& s) {
-    Form& f = s.desktop.form("Form31");
+    Form& f = s.desktop.form(window_names::kComplex);
     s.desktop.show(f);
 }
 
 ComplexWindow::ComplexWindow(Session& s, ComplexCalcState& record)
-    : Form("Form31"), s_(s), r_(record) {
+    : Form(window_names::kComplex), s_(s), r_(record) {
     build_complex_controls(*this);
     tips = {complex_tips(), companion_menu_tips(), sound_menu_tips()};
     text_tables = {companion_menu_texts(), sound_menu_texts(), complex_texts()};

@@ -10,6 +10,7 @@
 #include "conversion/conversion_texts.h"
 #include "conversion/conversion_tips.h"
 #include "core/field_table.h"
+#include "forms/window_names.h"
 #include "session/companion_window.h"
 #include "session/menu_texts.h"
 #include "session/preferences.h"
@@ -18,13 +19,12 @@ namespace vexio {
 
 namespace {
 
-constexpr const char* window_name = "Form28";
 constexpr int keypad_0 = 96;  // key codes of the numeric keypad digits 0-9
 constexpr int keypad_9 = 105;
 
 }  // namespace
 
-ConversionWindow::ConversionWindow(Session& s) : Form(window_name), s_(s) {
+ConversionWindow::ConversionWindow(Session& s) : Form(window_names::kConversion), s_(s) {
     caption = "Misure";
     left = 450;
     top = 1575;
@@ -226,22 +226,23 @@ std::optional<std::string> ConversionWindow::state_field(std::string_view field,
 }
 
 void register_conversion_window(Session& s) {
-    s.desktop.register_form(window_name, [&s] { return std::make_unique<ConversionWindow>(s); });
+    s.desktop.register_form(window_names::kConversion,
+                            [&s] { return std::make_unique<ConversionWindow>(s); });
 }
 
 void open_conversion_window(Session& s) {
-    Form& f = s.desktop.form(window_name);
+    Form& f = s.desktop.form(window_names::kConversion);
     s.desktop.show(f);
 }
 
 void close_conversion_window(Session& s) {
-    if (Form* f = s.desktop.loaded(window_name)) s.desktop.unload(*f);
+    if (Form* f = s.desktop.loaded(window_names::kConversion)) s.desktop.unload(*f);
 }
 
 bool conversion_take_focus_back(Session& s) {
     if (s.state.measures_window_state != MeasuresWindowState::XWritten) return false;
     s.state.measures_window_state = MeasuresWindowState::Open;
-    if (Form* f = s.desktop.loaded(window_name); f && s.desktop.is_shown(*f)) {
+    if (Form* f = s.desktop.loaded(window_names::kConversion); f && s.desktop.is_shown(*f)) {
         s.desktop.activate(*f);
         f->set_focus("calcola");
     }

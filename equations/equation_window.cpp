@@ -14,6 +14,7 @@
 #include "equations/equation_texts.h"
 #include "equations/equation_tips.h"
 #include "equations/root_forms.h"
+#include "forms/window_names.h"
 #include "session/companion_window.h"
 #include "session/menu_texts.h"
 #include "session/preferences.h"
@@ -21,8 +22,6 @@
 namespace vexio {
 
 namespace {
-
-constexpr std::string_view form_name = "Form30";
 
 using Field = FieldRow<EquationState>;
 using E = EquationState;
@@ -42,18 +41,18 @@ constexpr std::array kFields{
 void register_equation_window(Session& s) {
     // The record outlives every opening of the window: the factory owns it.
     auto record = std::make_shared<std::unique_ptr<EquationState>>();
-    s.desktop.register_form(std::string(form_name), [&s, record] {
+    s.desktop.register_form(window_names::kEquations, [&s, record] {
         if (!*record) *record = std::make_unique<EquationState>();
         return std::make_unique<EquationWindow>(s, **record);
     });
 }
 
 void open_equation_window(Session& s) {
-    s.desktop.show(s.desktop.form(form_name));
+    s.desktop.show(s.desktop.form(window_names::kEquations));
 }
 
 EquationWindow::EquationWindow(Session& s, EquationState& record)
-    : Form(std::string(form_name)), s_(s), r_(record) {
+    : Form(window_names::kEquations), s_(s), r_(record) {
     caption = "Equazioni";
     width = equation_layout::width;
     height = equation_layout::full_height;

@@ -6,6 +6,7 @@
 #include "files/file_texts.h"
 #include "files/file_tips.h"
 #include "forms/window_frame.h"
+#include "forms/window_names.h"
 
 namespace vexio {
 
@@ -52,13 +53,13 @@ std::span<const Text> message_of(FileErrorBox box) {
 const char* error_box_name(FileErrorBox box) {
     switch (box) {
         case FileErrorBox::MissingName:
-            return "Form4";
+            return window_names::kMissingNameBox;
         case FileErrorBox::WrongName:
-            return "Form9";
+            return window_names::kWrongNameBox;
         case FileErrorBox::CannotOpen:
-            return "Form10";
+            return window_names::kCannotOpenBox;
     }
-    return "Form10";
+    return window_names::kCannotOpenBox;
 }
 
 ErrorBoxWindow::ErrorBoxWindow(Session& s, FileErrorBox box)

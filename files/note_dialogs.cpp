@@ -5,6 +5,7 @@
 #include "files/file_tips.h"
 #include "files/notepad_window.h"
 #include "files/save_target.h"
+#include "forms/window_names.h"
 
 namespace vexio {
 
@@ -14,13 +15,13 @@ constexpr const char* kPattern = "*.txt";
 constexpr const char* kExtension = ".txt";
 
 NotepadWindow* notepad(Session& s) {
-    return dynamic_cast<NotepadWindow*>(s.desktop.loaded("Form3"));
+    return dynamic_cast<NotepadWindow*>(s.desktop.loaded(window_names::kNotepad));
 }
 
 }  // namespace
 
 NoteOpenDialog::NoteOpenDialog(Session& s)
-    : FileDialog(s, "Form7", {"Drive1", "Dir1", "File1"}, kPattern) {
+    : FileDialog(s, window_names::kOpenNote, {"Drive1", "Dir1", "File1"}, kPattern) {
     add_path_label("Label1");
     add_keys("carica");
     tips = {note_open_tips()};
@@ -52,7 +53,7 @@ void NoteOpenDialog::accept() {
     close_dialog();
 }
 
-NoteSaveDialog::NoteSaveDialog(Session& s) : SaveDialog(s, "Form8", kPattern) {
+NoteSaveDialog::NoteSaveDialog(Session& s) : SaveDialog(s, window_names::kSaveNote, kPattern) {
     tips = {note_save_tips()};
 }
 

@@ -6,6 +6,7 @@
 #include "files/file_tips.h"
 #include "files/text_ranges.h"
 #include "forms/window_frame.h"
+#include "forms/window_names.h"
 #include "session/companion_window.h"
 
 namespace vexio {
@@ -24,8 +25,8 @@ MenuItem item(const char* name, const char* caption) {
 
 }  // namespace
 
-NotepadWindow::NotepadWindow(Session& s) : Form("Form3"), s_(s) {
-    caption = "Form3";
+NotepadWindow::NotepadWindow(Session& s) : Form(window_names::kNotepad), s_(s) {
+    caption = "Form3";  // the designed caption, which is also its name
     width = 4800;
     height = client_height(3600, true);
     resizable = true;
@@ -44,8 +45,8 @@ NotepadWindow::NotepadWindow(Session& s) : Form("Form3"), s_(s) {
     // The captions are the same in every language; the tips follow it.
     tips = {notepad_tips()};
     apply_tips(*this, language_of(s_.state.language));
-    on_menu("apri", [this] { show_above_main(s_, s_.desktop.form("Form7")); });
-    on_menu("salva", [this] { show_above_main(s_, s_.desktop.form("Form8")); });
+    on_menu("apri", [this] { show_above_main(s_, s_.desktop.form(window_names::kOpenNote)); });
+    on_menu("salva", [this] { show_above_main(s_, s_.desktop.form(window_names::kSaveNote)); });
     on_menu("copia", [this] { copy_selection(); });
     on_menu("taglia", [this] { cut_selection(); });
     on_menu("incolla", [this] { paste(); });
@@ -106,7 +107,7 @@ void NotepadWindow::paste() {
 }
 
 void show_notepad(Session& s) {
-    show_beside_main(s, "Form3", s.state.notepad_shown, kOffsetLeft, kOffsetTop);
+    show_beside_main(s, window_names::kNotepad, s.state.notepad_shown, kOffsetLeft, kOffsetTop);
 }
 
 void toggle_notepad(Session& s) {
@@ -114,7 +115,7 @@ void toggle_notepad(Session& s) {
         show_notepad(s);
         return;
     }
-    if (Form* w = s.desktop.loaded("Form3")) s.desktop.hide(*w);
+    if (Form* w = s.desktop.loaded(window_names::kNotepad)) s.desktop.hide(*w);
     s.state.notepad_shown = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "files/file_names.h"
 #include "files/file_tips.h"
 #include "files/save_target.h"
+#include "forms/window_names.h"
 #include "session/companion_window.h"
 
 namespace vexio {
@@ -16,7 +17,8 @@ constexpr const char* kExtension = ".95d";
 
 }  // namespace
 
-SnapshotSaveDialog::SnapshotSaveDialog(Session& s) : SaveDialog(s, "Form6", kPattern) {
+SnapshotSaveDialog::SnapshotSaveDialog(Session& s)
+    : SaveDialog(s, window_names::kSaveSnapshot, kPattern) {
     tips = {snapshot_save_tips()};
 }
 
@@ -32,7 +34,7 @@ void SnapshotSaveDialog::accept() {
 }
 
 SnapshotLoadDialog::SnapshotLoadDialog(Session& s)
-    : FileDialog(s, "Form5", {"Drive", "Directory", "File"}, kPattern) {
+    : FileDialog(s, window_names::kLoadSnapshot, {"Drive", "Directory", "File"}, kPattern) {
     add_path_label("label1");
     add_keys("carica");
     tips = {snapshot_load_tips()};
@@ -61,14 +63,14 @@ void SnapshotLoadDialog::accept() {
 }
 
 void open_save_dialog(Session& s) {
-    show_above_main(s, s.desktop.form("Form6"));
+    show_above_main(s, s.desktop.form(window_names::kSaveSnapshot));
 }
 
 void open_load_dialog(Session& s) {
-    show_above_main(s, s.desktop.form("Form5"), [&s] {
+    show_above_main(s, s.desktop.form(window_names::kLoadSnapshot), [&s] {
         // The setting may have come from the file just read.
         const bool on = always_on_top(s.state);
-        if (Form* main = s.desktop.loaded("form1")) {
+        if (Form* main = s.desktop.loaded(window_names::kMain)) {
             if (MenuItem* item = main->find_menu("piano")) item->checked = on;
         }
         place_main_topmost(s, on);

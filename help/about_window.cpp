@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "forms/window_names.h"
 #include "session/companion_window.h"
 
 namespace vexio {
 
 namespace {
-
-constexpr const char* kName = "Form15";
 
 constexpr int kWidth = 5400;
 constexpr int kHeight = 1800;
@@ -22,7 +21,7 @@ constexpr std::array kTips = std::to_array<Tip>({
 
 }  // namespace
 
-AboutWindow::AboutWindow(Session& s) : Form(kName), s_(s) {
+AboutWindow::AboutWindow(Session& s) : Form(window_names::kAbout), s_(s) {
     caption = "Vexio!";
     width = kWidth;
     height = kHeight;
@@ -66,11 +65,11 @@ void AboutWindow::activate() {
 }
 
 void open_about_window(Session& s) {
-    if (s.desktop.loaded(kName)) return;  // already up
-    Form* main = s.desktop.loaded("form1");
+    if (s.desktop.loaded(window_names::kAbout)) return;  // already up
+    Form* main = s.desktop.loaded(window_names::kMain);
     if (main && main->find("entra")) main->set_focus("entra");
 
-    Form& box = s.desktop.form(kName);
+    Form& box = s.desktop.form(window_names::kAbout);
     if (main) {
         box.left = std::max(0, main->left + (main->width - box.width) / 2);
         box.top = std::max(0, main->top + (main->height - box.height) / 2);

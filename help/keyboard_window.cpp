@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/field_table.h"
+#include "forms/window_names.h"
 #include "help/keyboard_cards.h"
 #include "session/companion_window.h"
 
@@ -11,8 +12,6 @@ namespace vexio {
 
 namespace {
 
-constexpr const char* kName = "Form32";
-constexpr const char* kMainName = "form1";
 constexpr const char* kMenuItem = "tasti";
 
 // Where the card opens, in screen twips: beside the main window's usual place.
@@ -38,7 +37,7 @@ constexpr std::array kTips = std::to_array<Tip>({
 });
 
 void set_menu_mark(Session& s, bool checked) {
-    if (Form* main = s.desktop.loaded(kMainName)) {
+    if (Form* main = s.desktop.loaded(window_names::kMain)) {
         if (MenuItem* item = main->find_menu(kMenuItem)) item->checked = checked;
     }
 }
@@ -58,7 +57,7 @@ Control card_box(const char* name, std::span<const CardLine> card) {
 
 }  // namespace
 
-KeyboardWindow::KeyboardWindow(Session& s) : Form(kName), s_(s) {
+KeyboardWindow::KeyboardWindow(Session& s) : Form(window_names::kKeyboardCard), s_(s) {
     caption = "Tastiera";
     width = kWidth;
     height = kKeyboardCardFullHeight;
@@ -145,7 +144,8 @@ void KeyboardWindow::exit_press() {
 }
 
 KeyboardCardFlags keyboard_card_flags(const Session& s) {
-    if (const auto* card = dynamic_cast<const KeyboardWindow*>(s.desktop.loaded(kName))) {
+    if (const auto* card =
+            dynamic_cast<const KeyboardWindow*>(s.desktop.loaded(window_names::kKeyboardCard))) {
         return card->flags();
     }
     return {};
@@ -153,11 +153,11 @@ KeyboardCardFlags keyboard_card_flags(const Session& s) {
 
 void toggle_keyboard_window(Session& s) {
     play_key_sound(s);
-    if (Form* open = s.desktop.loaded(kName)) {
+    if (Form* open = s.desktop.loaded(window_names::kKeyboardCard)) {
         s.desktop.unload(*open);
         return;
     }
-    auto& card = s.desktop.form_as<KeyboardWindow>(kName);
+    auto& card = s.desktop.form_as<KeyboardWindow>(window_names::kKeyboardCard);
     card.set_shown();
     card.left = kOpenLeft;
     card.top = kOpenTop;
@@ -167,7 +167,8 @@ void toggle_keyboard_window(Session& s) {
 }
 
 void toggle_keyboard_compact(Session& s) {
-    if (auto* card = dynamic_cast<KeyboardWindow*>(s.desktop.loaded(kName))) card->toggle_compact();
+    if (auto* card = dynamic_cast<KeyboardWindow*>(s.desktop.loaded(window_names::kKeyboardCard)))
+        card->toggle_compact();
 }
 
 }  // namespace vexio

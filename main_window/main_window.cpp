@@ -6,12 +6,13 @@
 #include "core/field_table.h"
 #include "core/number_pattern.h"
 #include "core/text_number.h"
+#include "forms/window_names.h"
 #include "main_window/main_window_tips.h"
 #include "session/preferences.h"
 
 namespace vexio {
 
-MainWindow::MainWindow(Session& s) : Form("form1"), s_(s), st_(s.state) {
+MainWindow::MainWindow(Session& s) : Form(window_names::kMain), s_(s), st_(s.state) {
     build_layout();
     visualizzatore_ = &ctl("visualizzatore");
     mantissa_ = &ctl("mantissa");

@@ -1,19 +1,16 @@
 // Keyboard control: ENT keeps the focus and turns characters and function
 // keys into clicks of the window's keys.
+#include "forms/window_names.h"
 #include "help/keyboard_window.h"
 #include "main_window/keyboard_map.h"
 #include "main_window/main_window.h"
 
 namespace vexio {
 
-namespace {
-
-constexpr const char* kKeyboardCard = "Form32";
-
-}  // namespace
+namespace {}  // namespace
 
 void MainWindow::enter_key_press(char32_t& ch) {
-    const CharKey* k = key_for(ch, st_, s_.desktop.loaded(kKeyboardCard) != nullptr);
+    const CharKey* k = key_for(ch, st_, s_.desktop.loaded(window_names::kKeyboardCard) != nullptr);
     if (!k) return;
     if (k->control.empty()) {
         toggle_keyboard_card_height();

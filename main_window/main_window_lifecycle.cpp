@@ -4,6 +4,7 @@
 
 #include "conversion/conversion_window.h"
 #include "files/error_boxes.h"
+#include "forms/window_names.h"
 #include "main_window/main_window.h"
 #include "session/preferences.h"
 
@@ -12,7 +13,9 @@ namespace vexio {
 namespace {
 
 // The windows "OFF" closes after the main window, in this order.
-constexpr std::array<const char*, 5> kCompanions{"Form2", "Form3", "Form18", "Form28", "Form29"};
+constexpr std::array<const char*, 5> kCompanions{window_names::kRegisters, window_names::kNotepad,
+                                                 window_names::kMemories, window_names::kConversion,
+                                                 window_names::kTriangles};
 
 }  // namespace
 
@@ -94,7 +97,7 @@ void MainWindow::exit_item() {
 }
 
 void close_program(Session& s) {
-    if (Form* main = s.desktop.loaded("form1")) s.desktop.unload(*main);
+    if (Form* main = s.desktop.loaded(window_names::kMain)) s.desktop.unload(*main);
     for (const char* name : kCompanions) {
         if (Form* f = s.desktop.loaded(name)) s.desktop.unload(*f);
     }

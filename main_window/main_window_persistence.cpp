@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/snapshot_file.h"
+#include "forms/window_names.h"
 #include "main_window/companions.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_texts.h"
@@ -88,15 +89,16 @@ void MainWindow::restore_windows() {
     esponente_->visible = exponent;
     visualizzatore_->visible = !exponent;
 
-    show_companion("Form2", st_.registers_shown == 1, kRegistersLeft, kRegistersTop);
+    show_companion(window_names::kRegisters, st_.registers_shown == 1, kRegistersLeft,
+                   kRegistersTop);
     draw_registers_if_shown(s_);
     // Hidden rather than closed: the note typed in it is not part of a snapshot.
     if (st_.notepad_shown == 1) {
-        show_companion("Form3", true, kNotepadLeft, kNotepadTop);
-    } else if (Form* notepad = s_.desktop.loaded("Form3")) {
+        show_companion(window_names::kNotepad, true, kNotepadLeft, kNotepadTop);
+    } else if (Form* notepad = s_.desktop.loaded(window_names::kNotepad)) {
         s_.desktop.hide(*notepad);
     }
-    show_companion("Form18", st_.memories_shown == 1, kMemoriesLeft, kMemoriesTop);
+    show_companion(window_names::kMemories, st_.memories_shown == 1, kMemoriesLeft, kMemoriesTop);
     draw_memories_if_shown(s_);
 
     if (st_.calendar_mode == 1) {

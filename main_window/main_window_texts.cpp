@@ -4,6 +4,7 @@
 
 #include "conversion/conversion_window.h"
 #include "core/settings_file.h"
+#include "forms/window_names.h"
 #include "functions/calendar.h"
 #include "main_window/main_window_tips.h"
 
@@ -122,7 +123,7 @@ void switch_language(Session& s, std::string language) {
     // never shows the old one; captions follow as each window's design says.
     for (Form* f : s.desktop.loaded_forms())
         apply_tips(*f, language_of(s.state.language));
-    Form* form1 = s.desktop.loaded("form1");
+    Form* form1 = s.desktop.loaded(window_names::kMain);
     if (form1) {
         apply_main_window_language(*form1, s.state);
         if (s.state.calendar_mode == 1) apply_calendar_language(s, *form1);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "forms/window_frame.h"
+#include "forms/window_names.h"
 #include "main_window/companion_format.h"
 
 namespace vexio {
@@ -12,7 +13,7 @@ namespace {
 constexpr Rgb kLightGrey = rgb(0xC0C0C0);
 
 // Beside the main window, at this offset from its corner.
-constexpr SidePlace kPlace{"Form18", &CalcState::memories_shown, 4460, 2620};
+constexpr SidePlace kPlace{window_names::kMemories, &CalcState::memories_shown, 4460, 2620};
 
 constexpr int kRegisterRows = 10;
 constexpr int kCaRow = 15;

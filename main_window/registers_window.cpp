@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "forms/window_names.h"
 #include "main_window/companion_format.h"
 
 namespace vexio {
@@ -12,7 +13,7 @@ namespace {
 constexpr Rgb kDarkGrey = rgb(0x808080);
 
 // Beside the main window, at this offset from its corner.
-constexpr SidePlace kPlace{"Form2", &CalcState::registers_shown, 4460, 280};
+constexpr SidePlace kPlace{window_names::kRegisters, &CalcState::registers_shown, 4460, 280};
 
 struct Row {
     const char* caption_label;

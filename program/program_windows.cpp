@@ -6,6 +6,7 @@
 #include "conversion/conversion_window.h"
 #include "equations/equation_window.h"
 #include "files/file_windows.h"
+#include "forms/window_names.h"
 #include "help/help_windows.h"
 #include "main_window/main_window.h"
 #include "main_window/memories_window.h"
@@ -15,9 +16,11 @@
 namespace vexio {
 
 void register_windows(Session& s) {
-    s.desktop.register_form("form1", [&s] { return std::make_unique<MainWindow>(s); });
-    s.desktop.register_form("Form2", [&s] { return std::make_unique<RegistersWindow>(s); });
-    s.desktop.register_form("Form18", [&s] { return std::make_unique<MemoriesWindow>(s); });
+    s.desktop.register_form(window_names::kMain, [&s] { return std::make_unique<MainWindow>(s); });
+    s.desktop.register_form(window_names::kRegisters,
+                            [&s] { return std::make_unique<RegistersWindow>(s); });
+    s.desktop.register_form(window_names::kMemories,
+                            [&s] { return std::make_unique<MemoriesWindow>(s); });
     register_conversion_window(s);
     register_complex_window(s);
     register_triangle_window(s);
@@ -29,7 +32,8 @@ void register_windows(Session& s) {
     s.hooks.memories_changed = [&s] { draw_memories_if_shown(s); };
     // X written by the conversion window is shown at once.
     s.hooks.x_written = [&s] {
-        if (auto* main = dynamic_cast<MainWindow*>(s.desktop.loaded("form1"))) main->format_x();
+        if (auto* main = dynamic_cast<MainWindow*>(s.desktop.loaded(window_names::kMain)))
+            main->format_x();
     };
 }
 

@@ -9,6 +9,7 @@
 #include "core/settings_file.h"
 #include "core/snapshot_file.h"
 #include "files/error_boxes.h"
+#include "forms/window_names.h"
 #include "main_window/main_window.h"
 #include "session/unexpected_failure.h"
 
@@ -50,7 +51,7 @@ void start_main_window(Session& s) {
     // load sets the factor and the unit key's caption from this.
     s.state.radians = 0;
 
-    Form& main = s.desktop.form("form1");  // loading runs the main-window load
+    Form& main = s.desktop.form(window_names::kMain);  // loading runs the main-window load
     main.left = 10;
     main.top = 10;
     s.desktop.show(main);

@@ -1,5 +1,6 @@
 #include "session/companion_window.h"
 
+#include "forms/window_names.h"
 #include "session/preferences.h"
 
 namespace vexio {
@@ -22,7 +23,7 @@ bool always_on_top(const CalcState& st) {
 }
 
 void place_main_topmost(Session& s, bool on) {
-    if (Form* main = s.desktop.loaded("form1")) main->topmost = on;
+    if (Form* main = s.desktop.loaded(window_names::kMain)) main->topmost = on;
 }
 
 void share_topmost_band(Session& s, Form& w, bool on) {
@@ -31,11 +32,11 @@ void share_topmost_band(Session& s, Form& w, bool on) {
 }
 
 void activate_main(Session& s) {
-    if (Form* main = s.desktop.loaded("form1")) s.desktop.activate(*main);
+    if (Form* main = s.desktop.loaded(window_names::kMain)) s.desktop.activate(*main);
 }
 
 void return_to_main(Session& s) {
-    if (Form* main = s.desktop.loaded("form1"); main && s.desktop.is_shown(*main)) {
+    if (Form* main = s.desktop.loaded(window_names::kMain); main && s.desktop.is_shown(*main)) {
         s.desktop.activate(*main);
     }
 }
@@ -50,7 +51,7 @@ void show_above_main(Session& s, Form& dialog, std::function<void()> after) {
 
 void show_beside_main(Session& s, std::string_view name, std::int16_t& shown, int dx, int dy) {
     Form& w = s.desktop.form(name);
-    Form* main = s.desktop.loaded("form1");
+    Form* main = s.desktop.loaded(window_names::kMain);
     if (main) {
         w.left = main->left + dx;
         w.top = main->top + dy;

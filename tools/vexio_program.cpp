@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "forms/window_names.h"
 #include "program/program_windows.h"
 #include "program/startup.h"
 
@@ -10,13 +11,19 @@ namespace vexio::script {
 namespace {
 
 constexpr std::array openers = {
-    Opener{"Form2", "form1", "regist"},      Opener{"Form18", "form1", "memorie"},
-    Opener{"Form28", "form1", "Misure"},     Opener{"Form31", "form1", "complessi"},
-    Opener{"Form30", "form1", "funzioni"},   Opener{"Form29", "form1", "triangoli"},
-    Opener{"Form3", "form1", "note"},        Opener{"Form6", "form1", "salva"},
-    Opener{"Form5", "form1", "carica"},      Opener{"Form32", "form1", "tasti", true},
-    Opener{"Form15", "form1", "info", true}, Opener{"Form7", "Form3", "apri", true},
-    Opener{"Form8", "Form3", "salva", true},
+    Opener{window_names::kRegisters, window_names::kMain, "regist"},
+    Opener{window_names::kMemories, window_names::kMain, "memorie"},
+    Opener{window_names::kConversion, window_names::kMain, "Misure"},
+    Opener{window_names::kComplex, window_names::kMain, "complessi"},
+    Opener{window_names::kEquations, window_names::kMain, "funzioni"},
+    Opener{window_names::kTriangles, window_names::kMain, "triangoli"},
+    Opener{window_names::kNotepad, window_names::kMain, "note"},
+    Opener{window_names::kSaveSnapshot, window_names::kMain, "salva"},
+    Opener{window_names::kLoadSnapshot, window_names::kMain, "carica"},
+    Opener{window_names::kKeyboardCard, window_names::kMain, "tasti", true},
+    Opener{window_names::kAbout, window_names::kMain, "info", true},
+    Opener{window_names::kOpenNote, window_names::kNotepad, "apri", true},
+    Opener{window_names::kSaveNote, window_names::kNotepad, "salva", true},
 };
 
 }  // namespace

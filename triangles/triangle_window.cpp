@@ -9,6 +9,7 @@
 #include "core/field_table.h"
 #include "core/text_number.h"
 #include "core/utf8.h"
+#include "forms/window_names.h"
 #include "session/companion_window.h"
 #include "session/preferences.h"
 #include "triangles/triangle_layout.h"
@@ -18,8 +19,6 @@
 namespace vexio {
 
 namespace {
-
-constexpr std::string_view form_name = "Form29";
 
 // Lengths follow the main window's decimals; angles always show 3.
 constexpr int angle_decimals = 3;
@@ -50,7 +49,7 @@ constexpr std::array kFields{
 
 }  // namespace
 
-TriangleWindow::TriangleWindow(Session& s) : Form(std::string(form_name)), s_(s) {
+TriangleWindow::TriangleWindow(Session& s) : Form(window_names::kTriangles), s_(s) {
     width = triangle_width;
     height = triangle_full_height;
     add_triangle_controls(*this);
@@ -244,15 +243,15 @@ std::optional<std::string> TriangleWindow::state_field(std::string_view field, i
 }
 
 void register_triangle_window(Session& s) {
-    s.desktop.register_form(std::string(form_name),
+    s.desktop.register_form(window_names::kTriangles,
                             [&s] { return std::make_unique<TriangleWindow>(s); });
 }
 
 void open_triangle_window(Session& s) {
-    const bool placed = s.desktop.loaded(form_name) != nullptr;
-    Form& f = s.desktop.form(form_name);
+    const bool placed = s.desktop.loaded(window_names::kTriangles) != nullptr;
+    Form& f = s.desktop.form(window_names::kTriangles);
     if (!placed) {
-        if (Form* main = s.desktop.loaded("form1")) {
+        if (Form* main = s.desktop.loaded(window_names::kMain)) {
             f.left = main->left + main->width;
             f.top = main->top;
         }
