@@ -57,10 +57,20 @@ start_desktop() {
     poll test -s "$number_file" || fail "the X server did not start"
     DISPLAY=:$(head -n 1 "$number_file")
     export DISPLAY
-    openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
-    started_pids+=($!)
-    poll window_manager_running ||
-        fail "the window manager did not start: $(cat "$session_dir/openbox.log")"
+    # A window manager that ends before it is up is started once more.
+    local attempt
+    for attempt in 1 2; do
+        openbox --sm-disable >>"$session_dir/openbox.log" 2>&1 &
+        wm_pid=$!
+        started_pids+=("$wm_pid")
+        poll window_manager_settled || break
+        window_manager_running && return 0
+    done
+    fail "the window manager did not start (attempt $attempt): $(cat "$session_dir/openbox.log")"
+}
+
+window_manager_settled() {
+    window_manager_running || ! kill -0 "$wm_pid" 2>/dev/null
 }
 
 window_manager_running() {

@@ -53,7 +53,6 @@ case_restore_notepad_start() {
     printf 'menu form1 uscita\nclick form1 note\nclick form1 off\n' |
         "$VEXIO_SCRIPT" --data-dir "$DATA_DIR" >/dev/null
     start_desktop
-    local wm_pid=${started_pids[1]}
     start_vexio
     wait_window Form3 >/dev/null
     # Watched for a second: the active window stays put and neither the program nor the
