@@ -38,11 +38,7 @@ std::string directory_label(const std::string& directory) {
 }
 
 FileDialog::FileDialog(Session& s, std::string name, BrowserNames names, std::string pattern)
-    : Form(std::move(name)),
-      s_(s),
-      names_(names),
-      first_focus_(names.file),
-      drives_(read_drives()) {
+    : Form(std::move(name)), s_(s), names_(names), drives_(read_drives()) {
     width = 5100;
     height = client_height(4500, false);
     close_box = true;
@@ -88,11 +84,11 @@ FileDialog::FileDialog(Session& s, std::string name, BrowserNames names, std::st
 void FileDialog::load() {
     set_captions();
     start_browsing();
-    set_focus(first_focus_);
+    // The name box when the dialog has one, else the file list.
+    set_focus(find("Text1") ? "Text1" : names_.file);
 }
 
 void FileDialog::add_name_box() {
-    first_focus_ = "Text1";
     add({.name = "Text1",
          .kind = ControlKind::TextBox,
          .left = kLeftColumn,

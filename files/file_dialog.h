@@ -66,7 +66,6 @@ class FileDialog : public Form {
     void directory_opened();
 
     BrowserNames names_;
-    const char* first_focus_;
     std::vector<std::string> drives_;
     std::string directory_;
     std::string drive_;
