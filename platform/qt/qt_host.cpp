@@ -42,19 +42,19 @@ QtHost::QtHost(Desktop& desktop, QString picture_dir, Zoom zoom,
       picture_dir_(std::move(picture_dir)),
       zoom_(zoom),
       keep_zoom_(std::move(keep_zoom)),
-      desktop_font_(std::make_unique<QFont>(QApplication::font())) {
+      desktop_font_(QApplication::font()) {
     // The desktop, not Qt, decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
     // The desktop's style draws the captions, with access letters that read right.
     if (!dynamic_cast<CaptionStyle*>(QApplication::style()))
         QApplication::setStyle(
             new CaptionStyle(QStyleFactory::create(QApplication::style()->name())));
-    if (zoom_ != Zoom{}) scale_application_font(*desktop_font_, zoom_);
+    if (zoom_ != Zoom{}) scale_application_font(desktop_font_, zoom_);
     sync();
 }
 
 QtHost::~QtHost() {
-    if (zoom_ != Zoom{}) QApplication::setFont(*desktop_font_);
+    if (zoom_ != Zoom{}) QApplication::setFont(desktop_font_);
     // No event of theirs is running now: the windows can go at once.
     for (auto& w : windows_) {
         forget(*w);
@@ -122,7 +122,7 @@ QAction* QtHost::menu_action(std::string_view form_name, std::string_view item) 
 void QtHost::set_zoom(Zoom zoom) {
     if (zoom == zoom_) return;
     zoom_ = zoom;
-    scale_application_font(*desktop_font_, zoom_);
+    scale_application_font(desktop_font_, zoom_);
     for (auto& w : windows_)
         w->rezoom(zoom_, picture_dir_);
     sync();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -15,7 +16,6 @@
 #include "platform/qt/zoom.h"
 
 class QAction;
-class QFont;
 class QKeyEvent;
 class QWidget;
 
@@ -96,7 +96,7 @@ class QtHost : public QObject {
     Zoom zoom_;
     std::function<void(Zoom)> keep_zoom_;
     // The application's font as the desktop gave it, which the zoom scales.
-    std::unique_ptr<QFont> desktop_font_;
+    QFont desktop_font_;
     std::vector<std::unique_ptr<FormWindow>> windows_;
     QHash<QObject*, Target> targets_;
     Form* last_active_ = nullptr;
