@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/window_system.h"
+#include "core/file_size_limit.h"
 #include "platform/qt/program_data.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_platform.h"
@@ -34,6 +35,7 @@ void name_the_application() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vexio::fail_writes_past_the_size_limit();
     // The command line is read before the window system is reached, so --help needs no display.
     if (argc > 1) {
         const QCoreApplication reader(argc, argv);
