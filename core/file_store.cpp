@@ -94,8 +94,8 @@ std::optional<Place> place_of_target(const fs::path& path, int opened) {
     const fs::path real = fs::canonical(path, ec);
     if (ec) return std::nullopt;
     std::optional<Place> target = place_of(real);
-    struct stat held {
-    }, named{};
+    struct stat held {};
+    struct stat named {};
     if (!target || ::fstat(opened, &held) != 0 ||
         ::fstatat(target->dir(), target->name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
         held.st_dev != named.st_dev || held.st_ino != named.st_ino)
