@@ -7,6 +7,8 @@
 
 #include "app/command_line.h"
 #include "app/window_system.h"
+#include "core/file_size_limit.h"
+#include "platform/qt/home_folder.h"
 #include "platform/qt/program_data.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_platform.h"
@@ -34,6 +36,7 @@ void name_the_application() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vexio::fail_writes_past_the_size_limit();
     // The command line is read before the window system is reached, so --help needs no display.
     if (argc > 1) {
         const QCoreApplication reader(argc, argv);
@@ -43,6 +46,7 @@ int main(int argc, char** argv) {
     if (vexio::prefers_xwayland(QProcessEnvironment::systemEnvironment()))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    const vexio::HomeFolder home;
     QApplication app(argc, argv);
     name_the_application();
     const QString data = vexio::program_data_directory();

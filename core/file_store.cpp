@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
+#include <string>
 #include <system_error>
+
+#include "core/temporary_files.h"
+#include "core/unique_fd.h"
 
 namespace vexio {
 
@@ -53,37 +55,73 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
-// The file a path stands for once its symbolic links are followed; nothing
-// for a loop of links.
-std::optional<fs::path> followed(fs::path p) {
-    for (int hops = 0; hops < 40; ++hops) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
-        const fs::path link = fs::read_symlink(p, ec);
-        if (ec) return std::nullopt;
-        p = link.is_absolute() ? link : p.parent_path() / link;
-    }
-    return std::nullopt;
+// A name in a folder, the folder held open so that the save stays in it
+// whatever happens to the path that led there.
+struct Place {
+    UniqueFd folder;
+    std::string name;
+
+    int dir() const { return folder.get(); }
+};
+
+std::optional<Place> place_of(const fs::path& path) {
+    if (!path.has_filename()) return std::nullopt;
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    UniqueFd folder(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A folder one may write in but not list.
+    if (!folder) folder = UniqueFd(::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder) return std::nullopt;
+    return Place{std::move(folder), path.filename().string()};
 }
 
-// Creates a new, empty file beside `target` under a name nobody else uses: a
-// hidden name that no file list shows, taken exclusively. The mode asked for
-// passes through the umask, as for any new file.
-int create_temporary(const fs::path& target, fs::path& temp) {
-    static unsigned counter = 0;
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    // Room for the suffix within the longest name a directory takes.
-    const std::string name = target.filename().string().substr(0, 200);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-        std::array<char, 40> suffix{};
-        std::snprintf(suffix.data(), suffix.size(), ".%d-%u-%llx.tmp", static_cast<int>(::getpid()),
-                      ++counter, static_cast<unsigned long long>(tick) & 0xFFFFFF);
-        temp = dir / ("." + name + suffix.data());
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+bool is_foreign_link(const struct stat& st) {
+    return S_ISLNK(st.st_mode) && st.st_uid != ::geteuid();
+}
+
+// Another user's link in a folder where anyone may add names but only their
+// owner may take them away (sticky, as /tmp): the kind of link a stranger
+// plants to have a file made or rewritten where it does not belong.
+bool planted_in_sticky_folder(const Place& p, const struct stat& link) {
+    struct stat folder {};
+    return ::fstat(p.dir(), &folder) != 0 ||
+           ((folder.st_mode & S_ISVTX) != 0 && link.st_uid != folder.st_uid);
+}
+
+// The folder and name of the file a link led to, checked to be the very file
+// the system opened through it.
+std::optional<Place> place_of_target(const fs::path& path, int opened) {
+    std::error_code ec;
+    const fs::path real = fs::canonical(path, ec);
+    if (ec) return std::nullopt;
+    std::optional<Place> target = place_of(real);
+    struct stat held {};
+    struct stat named {};
+    if (!target || ::fstat(opened, &held) != 0 ||
+        ::fstatat(target->dir(), target->name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        held.st_dev != named.st_dev || held.st_ino != named.st_ino)
+        return std::nullopt;
+    return target;
+}
+
+// Where a save puts its file: the name itself, or the file its link leads to;
+// nothing when the save must not go there (see Links).
+std::optional<Place> save_place(const fs::path& path, Links links) {
+    std::optional<Place> place = place_of(path);
+    if (!place) return std::nullopt;
+    struct stat st {};
+    if (::fstatat(place->dir(), place->name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISLNK(st.st_mode))
+        return place;
+    if (is_foreign_link(st)) {
+        if (links == Links::OwnOnly) return place;
+        if (planted_in_sticky_folder(*place, st)) return std::nullopt;
     }
-    return -1;
+    // The system follows the link, with its own protections.
+    const UniqueFd target(::openat(place->dir(), place->name.c_str(), O_PATH | O_CLOEXEC));
+    if (target) return place_of_target(path, target.get());
+    // A link to nothing is replaced itself; the file it names is never made.
+    if (is_missing(errno)) return place;
+    return std::nullopt;
 }
 
 // Gives the new file the old one's owner and group where the system allows it
@@ -101,24 +139,84 @@ void keep_owner(int fd, const struct stat& old) {
 // permission bit and that the system lets this user write. The bits count on
 // their own too, so that a file made read-only for everybody stays so even
 // for a user whose privileges would override them.
-bool may_replace(const fs::path& target, const struct stat& st) {
+bool may_replace(const Place& p, const struct stat& st) {
     return S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0 &&
-           ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+           ::faccessat(p.dir(), p.name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-void sync_directory(const fs::path& target) {
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
+// The new file's contents, with the old file's permission bits and owner, on the disk.
+bool fill(int fd, const struct stat* old, std::string_view bytes) {
+    if (old) keep_owner(fd, *old);
+    return (!old || ::fchmod(fd, old->st_mode & 07777) == 0) && write_all(fd, bytes) &&
+           ::fsync(fd) == 0;
+}
+
+enum class Outcome { Done, Failed, NotHere };
+
+// Names a file made without a name: its target's name when nothing is there,
+// else a hidden name renamed over the target. NotHere when the file cannot be
+// named (no /proc, a file system without links).
+Outcome put_in_place(int fd, const Place& p) {
+    const std::string opened = "/proc/self/fd/" + std::to_string(fd);
+    auto link_as = [&](const std::string& name) {
+        return ::linkat(AT_FDCWD, opened.c_str(), p.dir(), name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    };
+    if (link_as(p.name)) return Outcome::Done;
+    if (errno != EEXIST) return Outcome::NotHere;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string temp = temporary_name(p.name);
+        if (!link_as(temp)) {
+            if (errno == EEXIST) continue;
+            return Outcome::NotHere;
+        }
+        if (::renameat(p.dir(), temp.c_str(), p.dir(), p.name.c_str()) == 0) return Outcome::Done;
+        ::unlinkat(p.dir(), temp.c_str(), 0);
+        return Outcome::Failed;
+    }
+    return Outcome::Failed;
+}
+
+// Writes the new file without a name, so that a kill while writing leaves
+// nothing behind. NotHere where the file system cannot make such a file.
+Outcome write_unnamed(const Place& p, const struct stat* old, std::string_view bytes) {
+    const UniqueFd fd(::openat(p.dir(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (!fd) return Outcome::NotHere;
+    if (!fill(fd.get(), old, bytes)) return Outcome::Failed;
+    return put_in_place(fd.get(), p);
+}
+
+// Writes the new file under a hidden name nobody else uses, taken
+// exclusively, and renames it over the target.
+bool write_named(const Place& p, const struct stat* old, std::string_view bytes) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string temp = temporary_name(p.name);
+        UniqueFd fd(::openat(p.dir(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!fd) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        const bool written = fill(fd.get(), old, bytes);
+        if (fd.close() && written &&
+            ::renameat(p.dir(), temp.c_str(), p.dir(), p.name.c_str()) == 0)
+            return true;
+        ::unlinkat(p.dir(), temp.c_str(), 0);
+        return false;
+    }
+    return false;
+}
+
+void sync_folder(const Place& p) {
     // The new file is in place already: a file system that cannot sync a
-    // directory must not make a saved file look unsaved.
-    ::fsync(fd);
-    ::close(fd);
+    // folder must not make a saved file look unsaved.
+    ::fsync(p.dir());
 }
 
 }  // namespace
 
-FileRead read_whole_file(const fs::path& path, std::size_t limit) {
+FileRead read_whole_file(const fs::path& path, std::size_t limit, Links links) {
+    struct stat link {};
+    if (links == Links::OwnOnly && ::lstat(path.c_str(), &link) == 0 && is_foreign_link(link))
+        return {ReadStatus::Missing, {}};
     // Looked at before opening, so that no device is ever opened; checked
     // again on the open file, which is the one read.
     struct stat st {};
@@ -134,26 +232,23 @@ FileRead read_whole_file(const fs::path& path, std::size_t limit) {
     return read;
 }
 
-bool replace_file(const fs::path& path, std::string_view bytes) {
-    const std::optional<fs::path> target = followed(path);
-    if (!target) return false;
+bool replace_file(const fs::path& path, std::string_view bytes, Links links) {
+    const std::optional<Place> place = save_place(path, links);
+    if (!place) return false;
     struct stat old {};
-    const bool exists = ::stat(target->c_str(), &old) == 0;
+    const bool exists =
+        ::fstatat(place->dir(), place->name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists && !is_missing(errno)) return false;
-    if (exists && !may_replace(*target, old)) return false;
-
-    fs::path temp;
-    const int fd = create_temporary(*target, temp);
-    if (fd < 0) return false;
-    if (exists) keep_owner(fd, old);
-    const bool written = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) &&
-                         write_all(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), target->c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    sync_directory(*target);
+    // A link still in place is one the new file replaces (see save_place).
+    const bool replaces_file = exists && !S_ISLNK(old.st_mode);
+    if (replaces_file && !may_replace(*place, old)) return false;
+    const struct stat* kept = replaces_file ? &old : nullptr;
+    Outcome written = write_unnamed(*place, kept, bytes);
+    if (written == Outcome::NotHere)
+        written = write_named(*place, kept, bytes) ? Outcome::Done : Outcome::Failed;
+    if (written != Outcome::Done) return false;
+    sync_folder(*place);
+    remove_stale_temporaries(place->dir());
     return true;
 }
 

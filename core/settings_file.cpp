@@ -7,7 +7,7 @@
 namespace vexio {
 
 void read_settings(const std::filesystem::path& file, CalcState& state) {
-    FileRead read = read_whole_file(file);
+    FileRead read = read_whole_file(file, kMaxReadBytes, Links::OwnOnly);
     read_settings(
         RecordImage(kSettingsRecordSize,
                     read.status == ReadStatus::Ok ? std::move(read.bytes) : std::string{}),
@@ -27,7 +27,7 @@ void read_settings(const RecordImage& image, CalcState& state) {
 
 bool write_setting(const std::filesystem::path& file, SettingsRecord record,
                    const CalcState& state) {
-    FileRead old = read_whole_file(file);
+    FileRead old = read_whole_file(file, kMaxReadBytes, Links::OwnOnly);
     if (old.status == ReadStatus::Failed) return false;
     RecordImage image(kSettingsRecordSize, std::move(old.bytes));
     const int n = static_cast<int>(record);
@@ -48,7 +48,7 @@ bool write_setting(const std::filesystem::path& file, SettingsRecord record,
             image.put_int16(n, static_cast<std::int16_t>(state.sound_mode));
             break;
     }
-    return replace_file(file, image.bytes());
+    return replace_file(file, image.bytes(), Links::OwnOnly);
 }
 
 }  // namespace vexio

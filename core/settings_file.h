@@ -20,6 +20,9 @@ enum class SettingsRecord {
     Sound = 16
 };
 
+// The settings file lives in the program's data folder: another user's link in
+// its place is not read, and a write replaces it with a file of its own.
+
 // Reads records 12 to 16 into the state. A missing file, or a record missing or
 // unreadable, gives the default for that preference (zero; "it" for the language).
 // A language other than "it", "de" or "en" reads as "it".

@@ -4,9 +4,18 @@
 
 namespace vexio {
 
+namespace {
+
+// The snapshot written at exit lives in the program's data folder.
+Links links_of(SnapshotKind kind) {
+    return kind == SnapshotKind::AtExit ? Links::OwnOnly : Links::Follow;
+}
+
+}  // namespace
+
 SnapshotLoad load_snapshot(const std::filesystem::path& file, const CalcState& state,
                            SnapshotKind kind) {
-    FileRead read = read_whole_file(file);
+    FileRead read = read_whole_file(file, kMaxReadBytes, links_of(kind));
     if (read.status == ReadStatus::Failed) return {SnapshotStatus::Unreadable, state};
     const bool missing = read.status == ReadStatus::Missing;
     const RecordImage image(kSnapshotRecordSize, std::move(read.bytes));
@@ -16,11 +25,11 @@ SnapshotLoad load_snapshot(const std::filesystem::path& file, const CalcState& s
 }
 
 bool save_snapshot(const std::filesystem::path& file, const CalcState& state, SnapshotKind kind) {
-    FileRead old = read_whole_file(file);
+    FileRead old = read_whole_file(file, kMaxReadBytes, links_of(kind));
     if (old.status == ReadStatus::Failed) return false;
     RecordImage image(kSnapshotRecordSize, std::move(old.bytes));
     write_snapshot(state, image, kind);
-    return replace_file(file, image.bytes());
+    return replace_file(file, image.bytes(), links_of(kind));
 }
 
 }  // namespace vexio

@@ -16,6 +16,9 @@ struct SnapshotLoad {
     CalcState state;  // the state read; the given state unchanged unless Ok
 };
 
+// The exit snapshot is a file of the program's data folder and takes links as
+// Links::OwnOnly; a user snapshot follows them (see file_store.h).
+
 // Reads a snapshot file over `state`. A missing file reads every field as zero
 // or empty. An unreadable file (not a regular file, cut inside a value, a text
 // length that does not fit, a number that is NaN or infinite) leaves the state

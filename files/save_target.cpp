@@ -17,17 +17,19 @@ std::optional<fs::path> confirm_save_target(Session& s, std::string_view typed,
         show_file_error_box(s, FileErrorBox::MissingName);
         return std::nullopt;
     }
-    if (names_hidden_file(typed, extension)) {
+    // A NUL would end the name the system sees before its extension.
+    if (typed.find('\0') != std::string_view::npos || names_hidden_file(typed, extension)) {
         show_file_error_box(s, FileErrorBox::WrongName);
         return std::nullopt;
     }
+    // A link counts as a file whatever it leads to, a link to nothing too.
     std::error_code ec;
-    const bool exists = fs::exists(*file, ec);
-    if (ec) {
+    const fs::file_status there = fs::symlink_status(*file, ec);
+    if (!fs::status_known(there)) {
         show_file_error_box(s, FileErrorBox::CannotOpen);
         return std::nullopt;
     }
-    if (exists &&
+    if (fs::exists(there) &&
         !s.platform.ask_yes_no(std::string(kOverwriteQuestion.in(language_of(s.state.language))),
                                kMessageTitle))
         return std::nullopt;

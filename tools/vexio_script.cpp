@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/file_size_limit.h"
 #include "platform/fake/english_dates.h"
 #include "tools/script_runner.h"
 #include "tools/vexio_program.h"
@@ -68,6 +69,7 @@ int bad_usage(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vexio::fail_writes_past_the_size_limit();
     vexio::script::Options options;
     std::optional<std::string> data_dir;
     std::optional<std::string> script_path;
@@ -99,6 +101,14 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (data_dir) {
+        // Made here rather than by the platform, so that a name that cannot be a folder is
+        // said at once instead of running a script whose files all go nowhere.
+        std::error_code ignored;
+        fs::create_directories(*data_dir, ignored);
+        if (!fs::is_directory(*data_dir, ignored))
+            return bad_usage("--data-dir " + *data_dir + " is not a folder and cannot be made one");
+    }
     std::optional<TempDir> temp;
     if (!data_dir) {
         temp.emplace();

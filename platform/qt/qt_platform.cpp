@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -15,7 +14,11 @@
 #include <QTime>
 #include <QUrl>
 #include <array>
+#include <filesystem>
+#include <system_error>
 #include <utility>
+
+#include "core/file_store.h"
 
 namespace vexio {
 
@@ -54,14 +57,19 @@ QString QtPlatform::ensure_data_directory() {
     return QDir::cleanPath(dir);
 }
 
+// Written as any file the program makes, so the umask decides who may read them. A name already
+// taken, by a sound of the user's own or a link of any kind, is the user's choice.
 void QtPlatform::copy_default_sounds(const QString& data_dir) {
     if (program_data_.isEmpty()) return;
+    const std::filesystem::path from = (program_data_ + QStringLiteral("/sounds")).toStdString();
     for (const char* name : kDefaultSounds) {
-        const QString target = data_dir + QLatin1Char('/') + QLatin1String(name);
-        if (QFileInfo::exists(target)) continue;
-        if (QFile::copy(program_data_ + QStringLiteral("/sounds/") + QLatin1String(name), target))
-            QFile::setPermissions(
-                target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        const std::filesystem::path target = std::filesystem::path(data_dir.toStdString()) / name;
+        std::error_code ec;
+        if (std::filesystem::symlink_status(target, ec).type() !=
+            std::filesystem::file_type::not_found)
+            continue;
+        const FileRead sound = read_whole_file(from / name);
+        if (sound.status == ReadStatus::Ok) replace_file(target, sound.bytes, Links::OwnOnly);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Names = std::set<std::string>;
+
+// The unprivileged user of every Linux system.
+constexpr uid_t kNobody = 65534;
 
 class FileStore : public ::testing::Test {
   protected:
@@ -105,11 +110,16 @@ TEST_F(FileStore, ALinkIsFollowedAndStaysALink) {
     EXPECT_EQ(fs::directory_iterator(dir_ / "real")->path().filename(), "conto.txt");
 }
 
-TEST_F(FileStore, ALinkToNothingYetCreatesItsTarget) {
+// Following it would make a file wherever the link's maker chose.
+TEST_F(FileStore, ALinkToNothingIsReplacedAndNeverFollowed) {
     fs::create_symlink("later.txt", dir_ / "link.txt");
-    ASSERT_TRUE(replace_file(dir_ / "link.txt", "x"));
-    EXPECT_TRUE(fs::is_symlink(dir_ / "link.txt"));
-    EXPECT_EQ(bytes(dir_ / "later.txt"), "x");
+    fs::create_symlink("nowhere/deep.txt", dir_ / "deep.txt");
+    for (const char* name : {"link.txt", "deep.txt"}) {
+        ASSERT_TRUE(replace_file(dir_ / name, "x")) << name;
+        EXPECT_FALSE(fs::is_symlink(dir_ / name)) << name;
+        EXPECT_EQ(bytes(dir_ / name), "x");
+    }
+    EXPECT_EQ(names(), (Names{"link.txt", "deep.txt"}));
 }
 
 TEST_F(FileStore, ALoopOfLinksIsRefused) {
@@ -214,6 +224,130 @@ TEST_F(FileStore, WritersAtTheSameMomentNeverMix) {
     }
     const std::string last = bytes(f);
     EXPECT_TRUE(last == a || last == b) << last.size() << " bytes";
+    EXPECT_EQ(names(), Names{"vexio.95d"});
+}
+
+// Another user's link, as only root can make one in a test.
+void give_link_to_nobody(const fs::path& link) {
+    ASSERT_EQ(::lchown(link.c_str(), kNobody, kNobody), 0) << link;
+}
+
+// In a sticky folder (as /tmp) anyone may plant a link where the user will
+// save: such a link of another user is never saved through, whether it leads
+// to a file or to nothing. Elsewhere a link is followed as the system does.
+TEST_F(FileStore, AnotherUsersLinkInAStickyFolderIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may make a link that belongs to another user";
+    const fs::path shared = dir_ / "condivisa";
+    fs::create_directories(shared);
+    fs::permissions(shared, static_cast<fs::perms>(01777));
+    write(dir_ / "bersaglio.txt", "keep", 0644);
+    fs::create_symlink(dir_ / "bersaglio.txt", shared / "note.txt");
+    fs::create_symlink(dir_ / "nuovo.txt", shared / "vuoto.txt");
+    give_link_to_nobody(shared / "note.txt");
+    give_link_to_nobody(shared / "vuoto.txt");
+
+    EXPECT_FALSE(replace_file(shared / "note.txt", "new"));
+    EXPECT_FALSE(replace_file(shared / "vuoto.txt", "new"));
+    EXPECT_EQ(bytes(dir_ / "bersaglio.txt"), "keep");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / "nuovo.txt")));
+    EXPECT_TRUE(fs::is_symlink(shared / "note.txt"));
+    EXPECT_TRUE(fs::is_symlink(shared / "vuoto.txt"));
+
+    fs::permissions(shared, static_cast<fs::perms>(0777));
+    EXPECT_TRUE(replace_file(shared / "note.txt", "new"));
+    EXPECT_EQ(bytes(dir_ / "bersaglio.txt"), "new");
+}
+
+// Root running with a user's home must not rewrite what the user's link in the
+// data folder leads to, nor read it into a file the user may read.
+TEST_F(FileStore, AnotherUsersLinkInTheDataFolderIsNeitherReadNorWrittenThrough) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may make a link that belongs to another user";
+    write(dir_ / "segreto", "root's", 0600);
+    fs::create_symlink("segreto", dir_ / "apb95z.dmc");
+    give_link_to_nobody(dir_ / "apb95z.dmc");
+
+    EXPECT_EQ(read_whole_file(dir_ / "apb95z.dmc", kMaxReadBytes, Links::OwnOnly).status,
+              ReadStatus::Missing);
+    ASSERT_TRUE(replace_file(dir_ / "apb95z.dmc", "settings", Links::OwnOnly));
+    EXPECT_FALSE(fs::is_symlink(dir_ / "apb95z.dmc"));
+    EXPECT_EQ(bytes(dir_ / "apb95z.dmc"), "settings");
+    EXPECT_EQ(bytes(dir_ / "segreto"), "root's");
+}
+
+TEST_F(FileStore, TheUsersOwnLinkInTheDataFolderIsFollowed) {
+    write(dir_ / "dotfiles.dmc", "old", 0600);
+    fs::create_symlink("dotfiles.dmc", dir_ / "apb95z.dmc");
+    EXPECT_EQ(read_whole_file(dir_ / "apb95z.dmc", kMaxReadBytes, Links::OwnOnly).bytes, "old");
+    ASSERT_TRUE(replace_file(dir_ / "apb95z.dmc", "new", Links::OwnOnly));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "apb95z.dmc"));
+    EXPECT_EQ(bytes(dir_ / "dotfiles.dmc"), "new");
+}
+
+// What a save killed midway left: removed by a later save once its writer is
+// gone, and nothing else is.
+TEST_F(FileStore, ALaterSaveRemovesOnlyTheLeftoversOfEndedWriters) {
+    const std::string alive = std::to_string(::getpid());
+    const Names stale = {".conto.txt.99999999-1-abc.tmp", ".altro.95d.99999998-7-1f.tmp"};
+    const Names kept = {
+        ".conto.txt." + alive + "-2-abc.tmp",  // its writer is still at work
+        ".conto.txt.99999999-3-xyz.tmp",       // not the program's form
+        ".99999999-4-abc.tmp",
+        "conto.txt.99999999-5-abc.tmp",
+        ".conto.txt.99999999-6-abc.bak",
+        ".conto.txt.tmp",
+    };
+    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const Names* set : {&stale, &kept}) {
+        for (const std::string& name : *set) {
+            write(dir_ / name, "x");
+            fs::last_write_time(dir_ / name, long_ago);
+        }
+    }
+    // Still being written, as far as anyone can tell.
+    write(dir_ / ".conto.txt.99999999-8-abc.tmp", "x");
+    fs::create_directories(dir_ / ".cartella.99999999-9-abc.tmp");
+
+    ASSERT_TRUE(replace_file(dir_ / "conto.txt", "new"));
+    Names expected = kept;
+    expected.insert({"conto.txt", ".conto.txt.99999999-8-abc.tmp", ".cartella.99999999-9-abc.tmp"});
+    EXPECT_EQ(names(), expected);
+}
+
+TEST_F(FileStore, AnotherUsersLeftoversAreTheirs) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may make a file that belongs to another user";
+    const fs::path theirs = dir_ / ".conto.txt.99999999-1-abc.tmp";
+    write(theirs, "x");
+    ASSERT_EQ(::chown(theirs.c_str(), kNobody, kNobody), 0);
+    fs::last_write_time(theirs, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_TRUE(replace_file(dir_ / "conto.txt", "new"));
+    EXPECT_TRUE(fs::exists(theirs));
+}
+
+// A program killed at any moment of its saves: the file is always the old one
+// or the new one, whole, and what the kills left goes at the next save.
+TEST_F(FileStore, KillsDuringSavesLeaveAWholeFileAndNoLastingLeftovers) {
+    const fs::path f = dir_ / "vexio.95d";
+    const std::string old(1 << 20, 'o'), a(1 << 20, 'a'), b((1 << 20) + 7, 'b');
+    write(f, old);
+    for (int kill = 0; kill < 30; ++kill) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int i = 0;; ++i)
+                replace_file(f, i % 2 ? a : b);
+        }
+        ::usleep(static_cast<useconds_t>(1000 + kill * 7919 % 20000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        const std::string now = bytes(f);
+        ASSERT_TRUE(now == old || now == a || now == b)
+            << now.size() << " bytes after kill " << kill;
+    }
+    // Time passes; the next save clears what the kills left.
+    for (const std::string& name : names())
+        fs::last_write_time(dir_ / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_TRUE(replace_file(f, "new"));
     EXPECT_EQ(names(), Names{"vexio.95d"});
 }
 

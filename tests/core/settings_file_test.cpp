@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "tests/test_dir.h"
 
@@ -21,6 +25,26 @@ class SettingsFile : public ::testing::Test {
     TestDir dir_;
     fs::path file_;
 };
+
+// Root run with a user's home: the user's link in place of the settings leads
+// nowhere the program reads or writes; the settings become a file of their own.
+TEST_F(SettingsFile, AnotherUsersLinkInItsPlaceIsReplacedNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may make a link that belongs to another user";
+    std::ofstream(dir_ / "root.conf", std::ios::binary) << std::string(34 * 16, '\x01');
+    fs::create_symlink("root.conf", file_);
+    ASSERT_EQ(::lchown(file_.c_str(), 65534, 65534), 0);
+
+    CalcState s;
+    read_settings(file_, s);
+    EXPECT_EQ(s.colour, 0) << "the link's target is not read";
+    s.colour = 5;
+    ASSERT_TRUE(write_setting(file_, SettingsRecord::Colour, s));
+    EXPECT_FALSE(fs::is_symlink(file_));
+    EXPECT_EQ(fs::file_size(file_), 15u * 34u);
+    EXPECT_EQ(fs::file_size(dir_ / "root.conf"), 16u * 34u);
+    std::ifstream in(dir_ / "root.conf", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(34 * 16, '\x01'));
+}
 
 TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
     CalcState s;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -109,6 +110,24 @@ TEST_F(SnapshotFile, BytesOutsideTheMapAreKept) {
     EXPECT_EQ(b.substr(99 * 25, 25), std::string(25, '\xAB'));      // record 100
     EXPECT_EQ(b.substr(10 * 25 + 8, 17), std::string(17, '\xAB'));  // tail of record 11
     EXPECT_EQ(b.size(), old.size());
+}
+
+// Root run with a user's home: neither the state nor the kept bytes of the exit
+// snapshot come through the user's link, and what it leads to stays as it was.
+TEST_F(SnapshotFile, AnotherUsersLinkInPlaceOfTheExitSnapshotIsReplacedNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may make a link that belongs to another user";
+    const std::string secret = with_double(2000, 11, 7.0);
+    std::ofstream(dir_ / "segreto", std::ios::binary) << secret;
+    fs::create_symlink("segreto", file_);
+    ASSERT_EQ(::lchown(file_.c_str(), 65534, 65534), 0);
+
+    EXPECT_EQ(load_snapshot(file_, CalcState{}, SnapshotKind::AtExit).status,
+              SnapshotStatus::Missing);
+    ASSERT_TRUE(save_snapshot(file_, CalcState{}, SnapshotKind::AtExit));
+    EXPECT_FALSE(fs::is_symlink(file_));
+    EXPECT_EQ(bytes().size(), 1915u * 25u) << "no bytes of the link's target are kept";
+    std::ifstream in(dir_ / "segreto", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), secret);
 }
 
 TEST_F(SnapshotFile, LongTextsAreCutToTheirRecord) {

@@ -71,6 +71,32 @@ TEST_F(Notepad, OverwritingAsksAndNoKeepsTheFile) {
     EXPECT_EQ(read_file(dir / "conto.txt"), "nuovo\n");
 }
 
+// A link planted where the note is saved: asked about as the file it stands
+// for, and what it names is never made.
+TEST_F(Notepad, ALinkToNothingIsAskedAboutAndNeverFollowed) {
+    fs::create_directories(dir / "vittima");
+    fs::create_symlink(dir / "vittima" / ".bash_login", dir / "note.txt");
+    note().user_text("Note", -1, "echo hello");
+    save_as("note");
+    ASSERT_EQ(platform.messages().size(), 1u);
+    EXPECT_EQ(platform.messages()[0].text, "Il file esiste.\nVuoi sovrascriverlo?");
+    EXPECT_TRUE(fs::is_symlink(dir / "note.txt"));
+
+    platform.queue_answer(true);
+    shown("Form8")->click("salva");
+    EXPECT_FALSE(s.desktop.loaded("Form8"));
+    EXPECT_TRUE(fs::is_empty(dir / "vittima"));
+    EXPECT_FALSE(fs::is_symlink(dir / "note.txt"));
+    EXPECT_EQ(read_file(dir / "note.txt"), "echo hello\n");
+}
+
+TEST_F(Notepad, ANameWithANulIsRefusedWithForm9) {
+    save_as(std::string("nul\0x", 5));
+    EXPECT_TRUE(shown("Form9"));
+    EXPECT_TRUE(shown("Form8")) << "the dialog stays open";
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
 TEST_F(Notepad, AnEmptyNameIsRefusedWithForm4) {
     save_as("");
     ASSERT_TRUE(shown("Form4"));

@@ -1,8 +1,11 @@
 #include "platform/qt/qt_host.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,11 +13,13 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "forms/form.h"
 #include "platform/qt/program_data.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/zoom_setting.h"
 #include "program/program_windows.h"
 #include "program/startup.h"
 #include "session/session.h"
@@ -289,6 +294,33 @@ TEST_F(StartUpTest, DataDirectoryHoldsTheDefaultSounds) {
     const QString dir = QString::fromStdString(platform.data_directory());
     for (const char* sound : {"tasto.wav", "numero.wav", "ahi.wav", "hai.wav"})
         EXPECT_TRUE(QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(sound))) << sound;
+}
+
+// A private user's files stay private: the default sounds copied at start and
+// the zoom kept for the next start get the bits the umask leaves, as any file.
+TEST(QtPlatformFiles, EveryFileTheProgramMakesFollowsTheUmask) {
+    test_app();
+    const mode_t old_mask = ::umask(077);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QStringLiteral("/vexio");
+    QDir(data).removeRecursively();
+    QDir(config).removeRecursively();
+    {
+        QtPlatform platform(program_data_directory());
+        save_zoom(Zoom{150});
+    }
+    QStringList files;
+    for (const char* sound : {"tasto.wav", "numero.wav", "ahi.wav", "hai.wav"})
+        files << data + QLatin1Char('/') + QLatin1String(sound);
+    files << config + QStringLiteral("/vexio.conf");
+    for (const QString& file : files) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0) << file.toStdString();
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << file.toStdString();
+    }
+    save_zoom(Zoom{});
+    ::umask(old_mask);
 }
 
 TEST_F(StartUpTest, SoundsFailSilently) {
