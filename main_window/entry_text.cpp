@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <string>
 
 #include "core/display_formatter.h"
 #include "core/number_pattern.h"
@@ -38,12 +37,13 @@ std::optional<double> exponent_entry_value(double mantissa, double exponent) {
     // exponent is then written over with the sum of the two.
     std::array<char, 64> text{};
     char* const end = text.data() + text.size();
-    char* const e = std::to_chars(text.data(), end, mantissa, std::chars_format::scientific).ptr;
-    const char* own_start = std::find(text.data(), e, 'e') + 1;
+    char* const digits_end =
+        std::to_chars(text.data(), end, mantissa, std::chars_format::scientific).ptr;
+    char* const mark = std::find(text.data(), digits_end, 'e');
+    const char* own_start = mark + 1;
     if (*own_start == '+') ++own_start;
     long long own = 0;
-    std::from_chars(own_start, e, own);
-    char* const mark = std::find(text.data(), e, 'e');
+    std::from_chars(own_start, digits_end, own);
     const char* const text_end = std::to_chars(mark + 1, end, own + std::llround(exponent)).ptr;
     const TextNumber n = text_to_number(
         std::string_view(text.data(), static_cast<std::size_t>(text_end - text.data())));
