@@ -24,14 +24,16 @@ struct EntryBox {
     const char* box;
     const char* label;
     std::string ComplexCalcState::*text;
+    std::string EntryTexts::*part;
     EntryForm form;
 };
 
 constexpr EntryBox entry_boxes[] = {
-    {"vettore", "vet", &ComplexCalcState::modulus_text, EntryForm::Polar},
-    {"angolo", "ang", &ComplexCalcState::angle_text, EntryForm::Polar},
-    {"reale", "ics", &ComplexCalcState::real_text, EntryForm::Rectangular},
-    {"immaginario", "ips", &ComplexCalcState::imaginary_text, EntryForm::Rectangular},
+    {"vettore", "vet", &ComplexCalcState::modulus_text, &EntryTexts::modulus, EntryForm::Polar},
+    {"angolo", "ang", &ComplexCalcState::angle_text, &EntryTexts::angle, EntryForm::Polar},
+    {"reale", "ics", &ComplexCalcState::real_text, &EntryTexts::real, EntryForm::Rectangular},
+    {"immaginario", "ips", &ComplexCalcState::imaginary_text, &EntryTexts::imaginary,
+     EntryForm::Rectangular},
 };
 
 const EntryBox* entry_box(std::string_view name) {
@@ -39,6 +41,16 @@ const EntryBox* entry_box(std::string_view name) {
         if (b.box == name) return &b;
     }
     return nullptr;
+}
+
+// X as a new text of the box would make it: nothing when the text, or the
+// modulus it gives with the other part, lies beyond the double range.
+std::optional<PolarValue> typed_x(EntryTexts t, const EntryBox& b, const std::string& text) {
+    if (!value_of(text)) return std::nullopt;
+    t.*b.part = text;
+    const PolarValue x = typed_value(t, b.form);
+    if (!std::isfinite(x.modulus)) return std::nullopt;
+    return x;
 }
 
 // The controls of each entry form, shown only while that form is in use.
@@ -241,17 +253,32 @@ void ComplexWindow::box_focused(std::string_view box) {
 
 void ComplexWindow::box_changed(std::string_view box) {
     if (r_.self_update) return;
+    const EntryBox* b = entry_box(box);
+    const bool in_use = b && b->form == r_.entry_form;
+    const std::optional<PolarValue> typed =
+        in_use ? typed_x(texts(), *b, ctl(box).text) : std::nullopt;
+    if (in_use && !typed) {
+        // A number beyond the double range is refused before anything moves:
+        // the box takes back its entry text, and X, the stack and a pending
+        // lift stay as they were.
+        play_error_sound(s_);
+        write(box, r_.*b->text);
+        return;
+    }
     if (r_.complex_lift_pending) {
         lift_stack();
         r_.complex_lift_pending = false;
     }
-    const EntryBox* b = entry_box(box);
-    if (b && b->form == r_.entry_form) {
+    if (typed) {
         r_.*b->text = ctl(box).text;
-        if (!value_of(r_.*b->text)) play_error_sound(s_);  // beyond the double range
-        x() = typed_value(texts(), r_.entry_form);
+        x() = *typed;
     }
     refresh_stack();
+}
+
+bool ComplexWindow::takes_text(std::string_view box, const std::string& text) const {
+    const EntryBox* b = entry_box(box);
+    return !b || typed_x(texts(), *b, text).has_value();
 }
 
 std::optional<std::string> ComplexWindow::state_field(std::string_view field, int index) const {

@@ -48,6 +48,9 @@ class ComplexWindow : public Form {
     void raise_complex_error(ComplexErrorCode code);
     void write(std::string_view control, std::string text);
     std::string formatted(double v) const;
+    // Whether the box may take the text: neither it nor the modulus it gives
+    // lies beyond the double range.
+    bool takes_text(std::string_view box, const std::string& text) const;
     const char* first_box() const;
 
     // Handlers.

@@ -1,4 +1,5 @@
 // The keys and menus of the complex window.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -267,28 +268,34 @@ void ComplexWindow::copy_key(int which) {
 
 void ComplexWindow::paste_key(int which) {
     play_key_sound(s_);
+    constexpr const char* boxes[] = {"vettore", "angolo", "reale", "immaginario"};
+    const char* box = boxes[std::clamp(which, 1, 4) - 1];
+    const std::optional<std::string> clip = s_.platform.clipboard_text();
+    const std::optional<double> value = clip ? value_of(*clip) : std::nullopt;
+    if (clip && (!value || !takes_text(box, which <= 2 ? plain_text(*value) : *clip))) {
+        // Beyond the double range: refused, and nothing changes.
+        play_error_sound(s_);
+        return_to_entry();
+        return;
+    }
     r_.complex_lift_pending = false;
-    if (const std::optional<std::string> clip = s_.platform.clipboard_text()) {
+    if (clip) {
         r_.self_update = false;
-        const double v = number_of(*clip);
-        const char* box = "vettore";
+        const double v = *value;
         switch (which) {
             case 1:
                 r_.modulus_text = plain_text(v);
                 ctl("vettore").text = ctl("vet").text = r_.modulus_text;
                 break;
             case 2:
-                box = "angolo";
                 r_.angle_text = plain_text(v);
                 ctl("angolo").text = ctl("ang").text = r_.angle_text;
                 break;
             case 3:
-                box = "reale";
                 r_.real_text = *clip;
                 ctl("reale").text = ctl("ics").text = *clip;
                 break;
             default:
-                box = "immaginario";
                 r_.imaginary_text = *clip;
                 ctl("immaginario").text = *clip;
                 ctl("ips").text = plain_text(v);

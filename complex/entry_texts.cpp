@@ -131,16 +131,23 @@ void clear_small(EntryTexts& t, unsigned parts, double threshold) {
 void apply_axis_cases(EntryTexts& t) {
     const double re = number_of(t.real);
     const double im = number_of(t.imaginary);
+    const char* angle = nullptr;
     if (re == 0 && im > 0) {
-        t.angle = "90";
+        angle = "90";
     } else if (re == 0 && im < 0) {
-        t.angle = "-90";
+        angle = "-90";
     } else if (re > 0 && im == 0) {
-        t.angle = "0";
+        angle = "0";
     } else if (re < 0 && im == 0) {
-        t.angle = "180";
-        t.modulus = trimmed_text(std::fabs(number_of(t.modulus)));
+        angle = "180";
     }
+    if (!angle) return;
+    t.angle = angle;
+    // The angle is now the true one of the two parts, so the modulus must be
+    // the size alone: a sign it took from a part since cleared (a real part
+    // of -1E-17 shown as 0) would turn the value half a turn.
+    const double m = number_of(t.modulus);
+    if (re < 0 || m < 0) t.modulus = trimmed_text(std::fabs(m));
 }
 
 void make_modulus_positive(EntryTexts& t) {

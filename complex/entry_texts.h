@@ -60,6 +60,7 @@ void fill_from_rectangular(EntryTexts& t, double re, double im, Arithmetic& a);
 
 // The steps of the result normalisation, usable one by one.
 void clear_small(EntryTexts& t, unsigned parts, double threshold);
+// A result on an axis takes the axis's angle and a modulus without sign.
 void apply_axis_cases(EntryTexts& t);
 void make_modulus_positive(EntryTexts& t);
 

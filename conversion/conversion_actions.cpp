@@ -225,12 +225,34 @@ void ConversionWindow::digit(int index) {
     }
     if (point && !st_.typed_text.empty() && st_.typed_text.back() == '.') return;
     const std::string key = caption_text == "," ? std::string(".") : caption_text;
-    const TextNumber value = text_to_number(st_.typed_text + key);
-    if (value.overflow) return;  // a number beyond the double range takes no more digits
     st_.key_text = key;
     st_.typed_text += key;
-    st_.input_value = value.value;
+    take_typed_number();
+}
+
+bool ConversionWindow::typed_beyond_range() const {
+    return !base_source() && text_to_number(st_.typed_text).overflow;
+}
+
+void ConversionWindow::take_typed_number() {
+    if (typed_beyond_range()) {
+        refuse_typed_number();
+        return;
+    }
+    st_.input_value = text_to_number(st_.typed_text).value;
     show_echo();
+}
+
+// A number typed beyond the double range is kept as typed but neither cut
+// to the digits that fit nor converted: the input is 0 and there is no
+// result to store or copy until the text is shortened or dropped.
+void ConversionWindow::refuse_typed_number() {
+    st_.input_value = 0;
+    st_.result_value = 0;
+    st_.result_beyond_range = true;
+    ctl("num_da").text = st_.too_large_text;
+    ctl("Num_a").text.clear();
+    play_error_sound(s_);
 }
 
 void ConversionWindow::backspace() {
@@ -241,8 +263,7 @@ void ConversionWindow::backspace() {
         ctl("num_da").text = st_.typed_text;
         return;
     }
-    st_.input_value = text_to_number(st_.typed_text).value;
-    show_echo();
+    take_typed_number();
 }
 
 void ConversionWindow::change_sign() {

@@ -28,6 +28,10 @@ void ConversionWindow::convert() {
     st_.result_value = 0;
     st_.result_beyond_range = false;
     ctl("Num_a").text.clear();
+    if (typed_beyond_range()) {
+        refuse_typed_number();
+        return;
+    }
     if (ctl("Mis1").text.empty() || ctl("Mis2").text.empty()) {
         st_.input_value = 0;
         ctl("num_da").text = st_.enter_number_text;
@@ -84,9 +88,10 @@ void ConversionWindow::copy() {
     set_focus("calcola");
     play_key_sound(s_);
     compute();
-    // A refused result leaves the clipboard as it was.
-    if (st_.result_beyond_range) return;
     s_.platform.clipboard_clear();
+    // A refused result leaves the clipboard empty: no earlier number stays
+    // there to be pasted in its place.
+    if (st_.result_beyond_range) return;
     s_.platform.clipboard_set_text(base_target() ? ctl("Num_a").text
                                                  : number_to_text(st_.result_value));
 }

@@ -11,8 +11,8 @@ namespace vexio {
 struct ConversionState {
     double input_value = 0;
     double result_value = 0;
-    // The last compute refused a result beyond the double range: there is none
-    // to store or copy.
+    // The last compute refused a result beyond the double range, or the typed
+    // input lies beyond it: there is no result to store or copy.
     bool result_beyond_range = false;
     std::string typed_text;       // digits, "." and an optional leading "-", or base digits
     std::string key_text;         // the last key taken into typed_text

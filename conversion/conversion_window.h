@@ -40,6 +40,11 @@ class ConversionWindow : public Form {
     // Entry.
     void digit(int index);
     void backspace();
+    // The number typed so far into the input, or its refusal when it lies
+    // beyond the double range.
+    void take_typed_number();
+    bool typed_beyond_range() const;
+    void refuse_typed_number();
     void change_sign();
     void clear(bool sound);
     void toggle_decimals();

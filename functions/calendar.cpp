@@ -181,17 +181,18 @@ ParsedDate parse_date(std::string_view text, bool usa, bool typing) {
         p.outcome = DateParse::BadYear;
         return p;
     }
-    if (p.date.year == 0) return p;
-    if (p.date.month < 1 || p.date.month > 12) {
-        p.outcome = DateParse::BadMonth;
-        return p;
-    }
-    if (typing) return p;
-    static constexpr std::array<int, 12> kLimit{32, 29, 32, 31, 32, 31, 32, 32, 31, 32, 31, 32};
-    int limit = kLimit[static_cast<std::size_t>(p.date.month - 1)];
-    if (p.date.month == 2 && leap_year(p.date.year)) limit = 30;
-    if (p.date.day < 1 || p.date.day >= limit) p.outcome = DateParse::BadDay;
+    p.outcome = check_date(p.date, typing);
     return p;
+}
+
+DateParse check_date(const CalendarDate& d, bool typing) {
+    if (d.year == 0) return DateParse::Ok;
+    if (d.month < 1 || d.month > 12) return DateParse::BadMonth;
+    if (typing) return DateParse::Ok;
+    static constexpr std::array<int, 12> kLimit{32, 29, 32, 31, 32, 31, 32, 32, 31, 32, 31, 32};
+    int limit = kLimit[static_cast<std::size_t>(d.month - 1)];
+    if (d.month == 2 && leap_year(d.year)) limit = 30;
+    return d.day < 1 || d.day >= limit ? DateParse::BadDay : DateParse::Ok;
 }
 
 }  // namespace vexio

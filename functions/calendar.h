@@ -69,5 +69,8 @@ struct ParsedDate {
 // (`typing`) the day check is left out; a year of 0 ends parsing before the
 // month check.
 ParsedDate parse_date(std::string_view text, bool usa, bool typing);
+// The checks parsing makes on a date's parts: none while the year is 0, then
+// the month and, unless `typing`, the day.
+DateParse check_date(const CalendarDate& d, bool typing);
 
 }  // namespace vexio

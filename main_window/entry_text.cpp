@@ -1,5 +1,8 @@
 #include "main_window/entry_text.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "core/display_formatter.h"
@@ -26,6 +29,26 @@ double exponent_from_label(std::string_view label) {
     const std::size_t first = label.find_first_not_of(' ');
     if (v == 0 && first != std::string_view::npos && label[first] == '-') return -0.0;
     return v;
+}
+
+std::optional<double> exponent_entry_value(double mantissa, double exponent) {
+    if (mantissa == 0) return 0.0;
+    // The shortest digits in scientific form ("6.299957e+01"); their own
+    // exponent is then written over with the sum of the two.
+    std::array<char, 64> text{};
+    char* const end = text.data() + text.size();
+    char* const digits_end =
+        std::to_chars(text.data(), end, mantissa, std::chars_format::scientific).ptr;
+    char* const mark = std::find(text.data(), digits_end, 'e');
+    const char* own_start = mark + 1;
+    if (*own_start == '+') ++own_start;
+    long long own = 0;
+    std::from_chars(own_start, digits_end, own);
+    const char* const text_end = std::to_chars(mark + 1, end, own + std::llround(exponent)).ptr;
+    const TextNumber n = text_to_number(
+        std::string_view(text.data(), static_cast<std::size_t>(text_end - text.data())));
+    if (n.overflow) return std::nullopt;
+    return n.value;
 }
 
 std::string exponent_label(double e, int min_digits) {

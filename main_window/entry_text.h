@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ std::string append_exponent_digit(std::string_view label, std::string_view key);
 // The exponent a label's text stands for; "-" alone or "-0" give -0 so that
 // the sign is kept for the digits that follow.
 double exponent_from_label(std::string_view label);
+
+// mantissa × 10^exponent as the decimal text of both would read: the
+// mantissa's shortest digits (those typed, up to 15 significant digits) with
+// the exponent added to their own, read once as a pasted number is, so that
+// typing and pasting one number give the same double. Nothing when it lies
+// beyond the double range.
+std::optional<double> exponent_entry_value(double mantissa, double exponent);
 
 // The exponent label for e with at least min_digits digits; zero shows no
 // digits with min_digits 0 ("0" or, for -0, "-").

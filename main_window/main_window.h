@@ -161,6 +161,8 @@ class MainWindow : public Form {
     void show_x_date(YearStyle style);
     // The error of a date computation that cannot be done.
     void date_fault();
+    // Shows the error of a date that fails the checks of a typed one.
+    bool refuse_wrong_date(const CalendarDate& d);
     void write_today();
     void today_timer();
 

@@ -29,9 +29,20 @@ void MainWindow::date_fault() {
     show_error(ErrorCode::Generic);
 }
 
+bool MainWindow::refuse_wrong_date(const CalendarDate& d) {
+    const ParsedDate checked{check_date(d, false), d};
+    const auto code = checked.error_code();
+    if (!code) return false;
+    st_.error_code = *code;
+    show_error();
+    return true;
+}
+
 void MainWindow::date_key() {
     st_.date_invalid = 0;
-    if (holds_date(st_.entry_text)) {
+    // Only a date still being typed is read again: once a key has ended the
+    // entry (x-y, GIU, an operation) its text is stale and X holds the value.
+    if (st_.new_entry == 0 && holds_date(st_.entry_text)) {
         const DateParse r = parse_entry_date(false);
         if (st_.date_invalid == 1) {
             st_.date_invalid = 0;
@@ -48,6 +59,8 @@ void MainWindow::date_key() {
         const double days = std::round(days_in_x ? st_.stack_x() : st_.stack_y());
         const CalendarDate from = days_in_x ? date_in_register(st_, 1, st_.stack_y())
                                             : date_in_register(st_, 0, st_.stack_x());
+        // A date that reached a register without passing ENT gets ENT's checks here.
+        if (refuse_wrong_date(from)) return;
         if (!countable(from) || !(std::fabs(days) < 1e7)) {
             date_fault();
             return;
@@ -71,6 +84,7 @@ void MainWindow::date_key() {
 
     const CalendarDate x_date = date_in_register(st_, 0, st_.stack_x());
     const CalendarDate y_date = date_in_register(st_, 1, st_.stack_y());
+    if (refuse_wrong_date(x_date) || refuse_wrong_date(y_date)) return;
     if (!countable(x_date) || !countable(y_date)) {
         date_fault();
         return;

@@ -122,16 +122,12 @@ void MainWindow::exponent_digit() {
 }
 
 bool MainWindow::apply_exponent() {
-    // In long double so that a small mantissa with a large exponent (or zero
-    // with any exponent) is not taken for an overflow.
-    const long double wide = static_cast<long double>(st_.entry_mantissa) *
-                             std::pow(10.0L, static_cast<long double>(st_.entry_exponent));
-    const double x = st_.entry_mantissa == 0 ? 0.0 : static_cast<double>(wide);
-    if (!std::isfinite(x)) {
+    const std::optional<double> x = exponent_entry_value(st_.entry_mantissa, st_.entry_exponent);
+    if (!x) {
         show_error(ErrorCode::Generic);
         return false;
     }
-    st_.stack_x() = x;
+    st_.stack_x() = *x;
     st_.x_from_keyboard = 1;
     return true;
 }

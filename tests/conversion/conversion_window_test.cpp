@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/text_number.h"
 #include "forms/window_frame.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/test_dir.h"
@@ -219,6 +221,39 @@ TEST_F(ConversionWindowTest, PasteBeyondTheDoubleRangeIsRefused) {
     EXPECT_EQ(field("num_da"), "42.00");
 }
 
+// Digits typed beyond the double range are refused, not cut to those that
+// fit: the input shows the too-large text and nothing is converted or copied.
+TEST_F(ConversionWindowTest, TypedDigitsBeyondTheDoubleRangeAreRefused) {
+    units("Metro", "Centimetro");
+    platform.clipboard_set_text(" 42");
+    platform.take_sounds();
+    type(std::u32string(350, U'1'));
+    EXPECT_EQ(field("num_da"), "valore troppo elevato");
+    EXPECT_EQ(w().record().input_value, 0);
+    const std::vector<std::string> sounds = platform.take_sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "ahi.wav"), 350 - 309);
+    w().click("calcola");
+    EXPECT_EQ(field("num_da"), "valore troppo elevato");
+    EXPECT_EQ(field("Num_a"), "");
+    EXPECT_EQ(w().record().result_value, 0);
+    type(std::u32string(350, U'1'));
+    w().click("copia");
+    EXPECT_EQ(platform.clipboard_text(), std::nullopt);
+    EXPECT_EQ(field("Num_a"), "");
+}
+
+// Shortened back into the range, the typed number is taken again.
+TEST_F(ConversionWindowTest, TypedDigitsShortenedBackIntoTheRangeAreTaken) {
+    units("Metro", "Metro");
+    type(std::u32string(310, U'1'));
+    EXPECT_EQ(field("num_da"), "valore troppo elevato");
+    w().click("CancUno");
+    EXPECT_EQ(w().record().input_value, text_to_number(std::string(309, '1')).value);
+    w().click("copia");
+    EXPECT_EQ(platform.clipboard_text(),
+              number_to_text(text_to_number(std::string(309, '1')).value));
+}
+
 TEST_F(ConversionWindowTest, HugeHexadecimalPasteIsTooLarge) {
     category(11);
     units("esadecimali", "binari");
@@ -267,8 +302,9 @@ TEST_P(ResultBeyondTheDoubleRange, StaysInTheWindow) {
     EXPECT_EQ(session.state.stack_y(), 8);
     EXPECT_EQ(session.state.memory[2], 9);
     EXPECT_EQ(session.state.measures_window_state, MeasuresWindowState::Open);
+    // Copy empties the clipboard: the pasted text is not left to be taken for the result.
     w().click("copia");
-    EXPECT_EQ(platform.clipboard_text(), p.pasted);
+    EXPECT_EQ(platform.clipboard_text(), std::nullopt);
     EXPECT_EQ(field("Num_a"), p.shown);
     // Changing the window's decimals redraws the result: still refused.
     w().click("deci");

@@ -45,6 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         DateRow{"WrongDaysClearedFirst", "31/08/1997 ENT 5 Can 100 d", "09/12/1997", "Mar"},
         DateRow{"SwapBringsTheDate", "31/08/1997 ENT 100 x-y", "31/08/1997"},
         DateRow{"SwapTwiceStillCounts", "31/08/1997 ENT 100 x-y x-y d", "09/12/1997", "Mar"},
+        // A date typed after the days and swapped before the key: the text
+        // typed is no longer the entry, the date stands in Y.
+        DateRow{"DaysThenDateSwapped", "10 ENT 01/03/2000 x-y d", "11/03/2000", "Sab"},
+        DateRow{"DateThenDaysSwapped", "01/03/2000 ENT 10 x-y d", "11/03/2000", "Sab"},
+        DateRow{"TwoDatesSwapped", "01/03/2000 ENT 11/03/2000 x-y d", "-10"},
         DateRow{"LastXAfterAddingDays", "31/08/1997 ENT 100 d ULT", "100"},
         DateRow{"LastXIsADate", "31/08/1997 ENT 01/01/1998 d ULT", "01/01/1998"},
         DateRow{"SecondDateAfterAResult", "31/08/1997 ENT 100 d ENT 01/01/1998 d", "23"},
@@ -123,6 +128,23 @@ INSTANTIATE_TEST_SUITE_P(
                       BadDateRow{"SeparatorMissing", "31/0819", ErrorCode::MissingSeparator},
                       BadDateRow{"WrongDateAtTheDateKey", "31/04/1997 d", ErrorCode::BadDay}),
     RowName());
+
+// Swapped into Y before ENT could check it, a wrong date is refused by the date key.
+TEST_F(CalendarTest, WrongDateSwappedBeforeTheDateKeyIsRefused) {
+    press("CAL 7 ENT 31/04/1997 x-y d");
+    EXPECT_EQ(display(), message(ErrorCode::BadDay));
+    EXPECT_DOUBLE_EQ(st().stack_x(), 7);
+}
+
+// Once GIU has ended the entry the typed date is not read back into X: the
+// key works on the registers as they now stand (two day counts here).
+TEST_F(CalendarTest, DateKeyAfterRollDownWorksOnTheRegisters) {
+    press("CAL 10 ENT 01/03/2000 GIU");
+    ASSERT_DOUBLE_EQ(st().stack_x(), 10);
+    press("d");
+    EXPECT_EQ(display(), message(ErrorCode::Generic));
+    EXPECT_DOUBLE_EQ(st().stack_x(), 10);
+}
 
 TEST_F(CalendarTest, LeapDayOf1996IsAccepted) {
     press("CAL 29/02/1996 ENT");
