@@ -8,10 +8,19 @@
 namespace vexio {
 
 // Plain text files of the notepad: UTF-8 with "\n" line ends when written;
-// when read, "\n" and "\r\n" both end a line and a file that is not UTF-8 is
-// taken as Windows-1252, so old notes keep their accents.
+// when read, "\n" and "\r\n" both end a line, and the bytes that are not UTF-8
+// are taken as Windows-1252, so old notes keep their accents.
 
 bool is_valid_utf8(std::string_view bytes);
+
+// The length of the UTF-8 sequence that begins at `at` (1 to 4), or 0 when the
+// byte there does not begin a complete, shortest-form sequence.
+std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at);
+
+// Bytes as UTF-8: each valid UTF-8 sequence as it is, each other byte read as
+// Windows-1252. So a UTF-8 note with one stray byte changes only that byte when
+// saved again, and a Windows-1252 note reads as it did.
+std::string utf8_or_cp1252(std::string_view bytes);
 
 // The lines of a file's bytes as UTF-8 texts, without their line ends. A last
 // line without a line end counts; a leading UTF-8 byte-order mark is dropped.
