@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "platform/qt/caption_style.h"
 #include "platform/qt/control_widgets.h"
@@ -83,15 +84,31 @@ void report_failure(const std::exception_ptr& failure) {
 
 void QtHost::run(const std::function<void()>& model_event) {
     // The event boundary: nothing thrown below may reach Qt's event loop.
+    ++events_running_;
     try {
         model_event();
     } catch (...) {
         report_failure(std::current_exception());
     }
+    --events_running_;
     try {
         sync();
     } catch (...) {
         report_failure(std::current_exception());
+    }
+    if (events_running_ == 0 && waiting_event_) run(std::exchange(waiting_event_, {}));
+}
+
+void QtHost::run_between_events(std::function<void()> model_event) {
+    if (events_running_ == 0) {
+        run(model_event);
+        return;
+    }
+    // Handlers ask their questions in message boxes with event loops of their own; the event
+    // cannot run inside one, as the handler goes on with its window's form once it returns.
+    waiting_event_ = std::move(model_event);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->reject();
     }
 }
 
