@@ -1,5 +1,7 @@
 #include "core/text_file.h"
 
+#include <algorithm>
+
 #include "core/cp1252.h"
 #include "core/file_store.h"
 
@@ -89,14 +91,37 @@ std::vector<std::string> text_lines(std::string_view bytes) {
     return lines;
 }
 
+namespace {
+
+// Where the first line longer than the notepad takes begins, or npos.
+std::size_t first_overlong_line(std::string_view bytes) {
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        std::size_t length = end - start;
+        if (end > start && bytes[end - 1] == '\r') --length;
+        if (length > kMaxNoteLineBytes) return start;
+        start = end + 1;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
 TextRead read_text_lines(const fs::path& file) {
     FileRead read = read_whole_file(file);
-    if (read.status == ReadStatus::Ok) return {true, text_lines(read.bytes)};
-    // Only whole lines count after a failure; the part after the last line end is lost.
     std::string& bytes = read.bytes;
-    const std::size_t last_end = bytes.rfind('\n');
-    bytes.resize(last_end == std::string::npos ? 0 : last_end + 1);
-    return {false, text_lines(bytes)};
+    bool ok = read.status == ReadStatus::Ok;
+    if (!ok) {
+        // Only whole lines count after a failure; the part after the last line end is lost.
+        const std::size_t last_end = bytes.rfind('\n');
+        bytes.resize(last_end == std::string::npos ? 0 : last_end + 1);
+    }
+    if (const std::size_t cut = first_overlong_line(bytes); cut != std::string_view::npos) {
+        bytes.resize(cut);
+        ok = false;
+    }
+    return {ok, text_lines(bytes)};
 }
 
 std::string plain_line_ends(std::string_view text) {

@@ -26,13 +26,18 @@ std::string utf8_or_cp1252(std::string_view bytes);
 // line without a line end counts; a leading UTF-8 byte-order mark is dropped.
 std::vector<std::string> text_lines(std::string_view bytes);
 
+// The longest line a note may have, in bytes. A line is laid out whole on the desktop and
+// redrawn whole while the caret blinks in it; up to this length that stays a small cost.
+inline constexpr std::size_t kMaxNoteLineBytes = std::size_t{16} << 10;
+
 struct TextRead {
     bool ok = false;                 // the whole file was read
     std::vector<std::string> lines;  // every complete line read, also after a failure
 };
 
 // Reads a note. Only a regular file of a sensible size is read (see
-// read_whole_file); anything else fails at once with no lines.
+// read_whole_file); anything else fails at once with no lines. A line longer
+// than kMaxNoteLineBytes fails the read, with the lines before it.
 TextRead read_text_lines(const std::filesystem::path& file);
 
 // Writes `text` with "\n" line ends; the old file is replaced only by a

@@ -238,7 +238,14 @@ QWidget* create_control_widget(const Control& c, QWidget* parent) {
             return button;
         }
         case ControlKind::TextBox:
-            if (c.multiline) return new QPlainTextEdit(parent);
+            if (c.multiline) {
+                // Both scroll bars and no wrapping, as designed: a line is laid out once as one
+                // line, where wrapping would lay out the whole note again at every change of
+                // the window's width and would redraw a long line's every row at each blink.
+                auto* edit = new QPlainTextEdit(parent);
+                edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+                return edit;
+            }
             return new QLineEdit(parent);
         case ControlKind::ComboBox:
         case ControlKind::DriveList:

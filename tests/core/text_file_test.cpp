@@ -113,6 +113,20 @@ TEST_F(TextFiles, AFailedWriteKeepsTheOldFile) {
         << "nothing is left beside it";
 }
 
+// A line too long for the notepad to show without a pause fails the read, with the lines before
+// it, as a file that fails halfway does; a line of the largest length, "\r\n" after it, reads.
+TEST_F(TextFiles, ALineLongerThanTheNotepadTakesFailsTheRead) {
+    const std::string longest(kMaxNoteLineBytes, 'x');
+    const fs::path f = dir_ / "n.txt";
+    std::ofstream(f, std::ios::binary) << "uno\r\n" + longest + "\r\ndue\n" + longest + "y\ntre\n";
+    const TextRead read = read_text_lines(f);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.lines, (Lines{"uno", longest, "due"}));
+
+    std::ofstream(f, std::ios::binary) << "uno\n" + longest + "y";
+    EXPECT_FALSE(read_text_lines(f).ok) << "the last line, without its end, counts as well";
+}
+
 TEST_F(TextFiles, MissingFileOrDirectoryCannotBeRead) {
     EXPECT_FALSE(read_text_lines(dir_ / "none.txt").ok);
     const TextRead read = read_text_lines(dir_);
