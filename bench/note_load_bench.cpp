@@ -43,6 +43,7 @@ void BM_ShowNote(benchmark::State& state) {
     const std::size_t line = static_cast<std::size_t>(state.range(1)) << 10;
     const std::vector<std::string> lines = vexio::text_lines(note_bytes(bytes, line));
     double idle_cpu = 0;
+    double sync_ms = 0;
     for (auto _ : state) {
         state.PauseTiming();
         vexio::FakePlatform platform(QDir::tempPath().toStdString() + "/vexio-note-bench");
@@ -62,6 +63,11 @@ void BM_ShowNote(benchmark::State& state) {
         QApplication::processEvents();
 
         state.PauseTiming();
+        // What every later event costs while the note is shown: the windows brought in line.
+        QElapsedTimer clock;
+        clock.start();
+        host.sync();
+        sync_ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         // Two seconds of nothing but the caret blinking.
         const double before = cpu_seconds();
         QTest::qWait(2000);
@@ -69,6 +75,7 @@ void BM_ShowNote(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["idle_cpu_share"] = idle_cpu;
+    state.counters["later_event_ms"] = sync_ms;
 }
 
 BENCHMARK(BM_ShowNote)
