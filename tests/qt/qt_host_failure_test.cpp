@@ -97,6 +97,10 @@ std::size_t address_space_in_use() {
 // Too little memory to show a large note: the failure is reported in the program's box, the
 // program goes on, and the note that was there stays, in the model and on the screen.
 TEST(QtHostFailure, ANoteTooLargeForTheMemoryLeft) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps address space of its own and ends the run when "
+                    "an allocation fails";
+#endif
     test_app();
     Desktop desktop;
     desktop.register_form("appunti", [] { return std::make_unique<Appunti>(); });
