@@ -80,9 +80,9 @@ void BM_ShowNote(benchmark::State& state) {
 
 BENCHMARK(BM_ShowNote)
     ->Args({64 << 10, 1})       // the largest note the reader takes, in lines of 1 KiB
-    ->Args({16, 16})            // one line of 16 KiB
-    ->Args({64, 64})            // one line of 64 KiB
-    ->Args({1 << 10, 1 << 10})  // one line of 1 MiB
+    ->Args({16, 16})            // the longest line the reader takes
+    ->Args({64, 64})            // longer lines, which the reader refuses: the caret's cost
+    ->Args({1 << 10, 1 << 10})  // grows with the line it blinks in
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
