@@ -6,8 +6,10 @@
 #include <QTimer>
 
 #include "app/command_line.h"
+#include "app/session_end.h"
 #include "app/window_system.h"
 #include "core/file_size_limit.h"
+#include "main_window/main_window.h"
 #include "platform/qt/home_folder.h"
 #include "platform/qt/program_data.h"
 #include "platform/qt/qt_host.h"
@@ -57,6 +59,8 @@ int main(int argc, char** argv) {
     if (!vexio::start_up(session)) return 1;
     vexio::QtHost host(session.desktop, data, vexio::saved_zoom(), vexio::save_zoom);
     if (session.desktop.finished()) return 0;
+    // Logout, shutdown and a lost display end the program as its own exit does.
+    vexio::SessionEnd session_end(host, [&session] { vexio::close_program(session); });
     // The icon is not part of the first frame: its pictures are read once the windows are up.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(window_icon()); });
     return QApplication::exec();

@@ -28,6 +28,11 @@ std::string one_line(const std::string& text) {
     return out;
 }
 
+// The logs keep their newest entries only; a report says first how many older ones went.
+void report_dropped(std::ostream& out, std::size_t dropped, const char* what) {
+    if (dropped > 0) out << "(" << dropped << " earlier " << what << " not kept)\n";
+}
+
 }  // namespace
 
 std::string Runner::shown_text(Form& f, const std::string& word) {
@@ -81,16 +86,19 @@ void Runner::clipboard_report(const Args&) {
 }
 
 void Runner::sounds(const Args&) {
+    report_dropped(out_, platform_.sounds_dropped(), "sounds");
     for (const std::string& s : platform_.take_sounds())
         out_ << s << '\n';
 }
 
 void Runner::messages(const Args&) {
+    report_dropped(out_, platform_.messages_dropped(), "messages");
     for (const ShownMessage& m : platform_.take_messages())
         out_ << one_line(m.text) << '\n';
 }
 
 void Runner::help(const Args&) {
+    report_dropped(out_, platform_.help_dropped(), "help launches");
     for (const std::string& h : platform_.take_help())
         out_ << h << '\n';
 }

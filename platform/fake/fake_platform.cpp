@@ -31,10 +31,10 @@ std::string FakePlatform::data_directory() {
 }
 
 void FakePlatform::play_sound(const std::string& path) {
-    sound_paths_.push_back(path);
+    sound_paths_.push(path);
     // The log keeps the file name so transcripts do not depend on the directory.
     const auto cut = path.find_last_of("/\\");
-    sounds_.push_back(cut == std::string::npos ? path : path.substr(cut + 1));
+    sounds_.push(cut == std::string::npos ? path : path.substr(cut + 1));
 }
 
 void FakePlatform::clipboard_clear() {
@@ -50,24 +50,24 @@ std::optional<std::string> FakePlatform::clipboard_text() {
 }
 
 void FakePlatform::beep() {
-    sounds_.push_back("beep");
+    sounds_.push("beep");
 }
 
 void FakePlatform::message_box(const std::string& text, const std::string& title) {
-    messages_.push_back({text, title, false});
+    messages_.push({text, title, false});
 }
 
 bool FakePlatform::ask_yes_no(const std::string& text, const std::string& title) {
-    messages_.push_back({text, title, true});
+    messages_.push({text, title, true});
     if (answers_.empty()) return false;
     const bool yes = answers_.front();
     answers_.pop_front();
     return yes;
 }
 
-std::vector<std::string> FakePlatform::message_texts() const {
+std::vector<std::string> FakePlatform::message_texts() {
     std::vector<std::string> texts;
-    for (const ShownMessage& m : messages_)
+    for (const ShownMessage& m : messages_.entries())
         texts.push_back(m.text);
     return texts;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fake/recent_log.h"
 #include "platform/platform.h"
 
 namespace vexio {
@@ -38,19 +39,25 @@ class FakePlatform : public Platform {
 
     // What happened since the last call of the same function, oldest first.
     // Sounds are file names ("tasto.wav") or "beep"; help launches are help file names.
+    // Each log keeps the newest kLogLimit entries only, so that a run of any length holds
+    // bounded memory; the *_dropped() functions tell how many older ones went.
+    static constexpr std::size_t kLogLimit = 10000;
     std::vector<std::string> take_sounds() {
         sound_paths_.clear();
-        return take(sounds_);
+        return sounds_.take();
     }
-    std::vector<ShownMessage> take_messages() { return take(messages_); }
-    std::vector<std::string> take_help() { return take(help_); }
+    std::vector<ShownMessage> take_messages() { return messages_.take(); }
+    std::vector<std::string> take_help() { return help_.take(); }
+    std::size_t sounds_dropped() { return sounds_.dropped(); }
+    std::size_t messages_dropped() { return messages_.dropped(); }
+    std::size_t help_dropped() { return help_.dropped(); }
     // The same logs read without taking them.
-    const std::vector<std::string>& sounds() const { return sounds_; }
+    const std::vector<std::string>& sounds() { return sounds_.entries(); }
     // Every sound file played since the last take_sounds, by its whole path, oldest first.
-    const std::vector<std::string>& sound_paths() const { return sound_paths_; }
-    const std::vector<ShownMessage>& messages() const { return messages_; }
+    const std::vector<std::string>& sound_paths() { return sound_paths_.entries(); }
+    const std::vector<ShownMessage>& messages() { return messages_.entries(); }
     // The texts of the message boxes logged, oldest first.
-    std::vector<std::string> message_texts() const;
+    std::vector<std::string> message_texts();
     // The language last handed to use_language, empty before.
     const std::string& language() const { return language_; }
 
@@ -62,7 +69,7 @@ class FakePlatform : public Platform {
     void clipboard_clear() override;
     void clipboard_set_text(const std::string& text) override;
     std::optional<std::string> clipboard_text() override;
-    void open_help(const std::string& help_file) override { help_.push_back(help_file); }
+    void open_help(const std::string& help_file) override { help_.push(help_file); }
     void message_box(const std::string& text, const std::string& title) override;
     bool ask_yes_no(const std::string& text, const std::string& title) override;
     void use_language(const std::string& language) override { language_ = language; }
@@ -73,19 +80,12 @@ class FakePlatform : public Platform {
     std::string long_date(const CivilDate& date) override;
 
   private:
-    template <class T>
-    static std::vector<T> take(std::vector<T>& log) {
-        std::vector<T> out;
-        out.swap(log);
-        return out;
-    }
-
     std::string data_dir_;
     std::optional<std::string> clipboard_;
-    std::vector<std::string> sounds_;
-    std::vector<std::string> sound_paths_;
-    std::vector<ShownMessage> messages_;
-    std::vector<std::string> help_;
+    RecentLog<std::string> sounds_{kLogLimit};
+    RecentLog<std::string> sound_paths_{kLogLimit};
+    RecentLog<ShownMessage> messages_{kLogLimit};
+    RecentLog<std::string> help_{kLogLimit};
     std::deque<bool> answers_;
     std::string language_;
     NumberFormat number_format_;

@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "platform/qt/zoom.h"
@@ -163,14 +165,31 @@ void apply_text(QWidget* w, const Control& c) {
     }
 }
 
-// Properties the user edits in the widget: compared with the widget, not with `shown`.
-void apply_user_state(QWidget* w, const Control& c) {
+// Qt cannot take back a document it failed to build halfway. Before a large text goes into an
+// editor, the room it needs there (its text kept twice in UTF-16 beside this copy) is asked for
+// once: a failure then leaves the editor as it was.
+void make_room_for(const QString& text) {
+    constexpr qsizetype kLargeText = qsizetype{1} << 20;
+    if (text.size() < kLargeText) return;
+    // Asked for and given back untouched; volatile, so that the request is really made.
+    void* volatile room = std::malloc(static_cast<std::size_t>(text.size()) * 2 * sizeof(QChar));
+    if (!room) throw std::bad_alloc();
+    std::free(room);
+}
+
+// Properties the user edits in the widget: compared with the widget, not with `shown`. A note's
+// text is compared only when it differs from the one shown: `shown` follows the user's edits
+// (see connect_view), and a note can be large.
+void apply_user_state(QWidget* w, const Control& c, bool text_changed) {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         const QString text = qs(c.text);
         if (edit->text() != text) edit->setText(text);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+        if (!text_changed) return;
         const QString text = editor_text(c.text);
-        if (plain->toPlainText() != text) plain->setPlainText(text);
+        if (plain->toPlainText() == text) return;
+        make_room_for(text);
+        plain->setPlainText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         if (button->isCheckable() && button->isChecked() != c.checked)
             button->setChecked(c.checked);
@@ -238,7 +257,14 @@ QWidget* create_control_widget(const Control& c, QWidget* parent) {
             return button;
         }
         case ControlKind::TextBox:
-            if (c.multiline) return new QPlainTextEdit(parent);
+            if (c.multiline) {
+                // Both scroll bars and no wrapping, as designed: a line is laid out once as one
+                // line, where wrapping would lay out the whole note again at every change of
+                // the window's width and would redraw a long line's every row at each blink.
+                auto* edit = new QPlainTextEdit(parent);
+                edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+                return edit;
+            }
             return new QLineEdit(parent);
         case ControlKind::ComboBox:
         case ControlKind::DriveList:
@@ -290,7 +316,7 @@ void apply_control(QWidget* w, const Control& now, Control& shown, bool first,
     }
     if (first || now.items != shown.items) apply_items(w, now);
     apply_choice(w, now);
-    apply_user_state(w, now);
+    apply_user_state(w, now, text_changed);
     if (first || now.read_only != shown.read_only || now.alignment != shown.alignment)
         apply_text_box_settings(w, now);
     if ((first && (now.selection_start != 0 || now.selection_length != 0)) ||

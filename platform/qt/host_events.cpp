@@ -74,8 +74,12 @@ void QtHost::connect_view(FormWindow& w, std::size_t i) {
         QObject::connect(edit, &QLineEdit::selectionChanged, this, selection);
         QObject::connect(edit, &QLineEdit::cursorPositionChanged, this, selection);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-        QObject::connect(plain, &QPlainTextEdit::textChanged, this, [=] {
+        QObject::connect(plain, &QPlainTextEdit::textChanged, this, [=, this] {
+            FormWindow* fw = window_of(form_name);
+            if (syncing_ || !fw || fw->destroying || i >= fw->views.size()) return;
             const std::string text = plain->toPlainText().toStdString();
+            // What the widget shows now; the next sync sets it again only if the model differs.
+            fw->views[i].shown.text = text;
             on_form([&](Form& f) {
                 if (f.ctl(name, index).text != text) f.user_text(name, index, text);
             });

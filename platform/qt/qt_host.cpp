@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <new>
+#include <utility>
 
 #include "platform/qt/caption_style.h"
 #include "platform/qt/control_widgets.h"
@@ -83,15 +85,31 @@ void report_failure(const std::exception_ptr& failure) {
 
 void QtHost::run(const std::function<void()>& model_event) {
     // The event boundary: nothing thrown below may reach Qt's event loop.
+    ++events_running_;
     try {
         model_event();
     } catch (...) {
         report_failure(std::current_exception());
     }
+    --events_running_;
     try {
         sync();
     } catch (...) {
         report_failure(std::current_exception());
+    }
+    if (events_running_ == 0 && waiting_event_) run(std::exchange(waiting_event_, {}));
+}
+
+void QtHost::run_between_events(std::function<void()> model_event) {
+    if (events_running_ == 0) {
+        run(model_event);
+        return;
+    }
+    // Handlers ask their questions in message boxes with event loops of their own; the event
+    // cannot run inside one, as the handler goes on with its window's form once it returns.
+    waiting_event_ = std::move(model_event);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->reject();
     }
 }
 
@@ -139,6 +157,7 @@ void QtHost::forget(FormWindow& w) {
 void QtHost::sync() {
     if (syncing_) return;
     syncing_ = true;
+    std::exception_ptr failure;
     try {
         const std::vector<Form*> forms = desktop_.loaded_forms();
         // Windows of unloaded forms go first; their forms no longer exist.
@@ -172,10 +191,12 @@ void QtHost::sync() {
         }
         for (auto& w : windows_)
             sync_focus(*w);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "vexio: %s\n", e.what());
+    } catch (...) {
+        failure = std::current_exception();
     }
     syncing_ = false;
+    // Reported once the windows may take events again: the report is a modal box.
+    if (failure) report_failure(failure);
     if (desktop_.finished() && !quit_requested_) {
         quit_requested_ = true;
         // Queued, so that it also ends a program whose event loop has not started yet.
@@ -266,7 +287,14 @@ void QtHost::sync_controls(FormWindow& w) {
             captions_changed = true;
             layout_changed = layout_changed || placed;
         }
-        apply_control(v.widget, c, v.shown, v.first, picture_dir_, w.zoom);
+        try {
+            apply_control(v.widget, c, v.shown, v.first, picture_dir_, w.zoom);
+        } catch (const std::bad_alloc&) {
+            // No room for the new text: the control goes back to the text its widget still
+            // shows, so a note that was there stays, and the failure is reported.
+            c.text = v.shown.text;
+            throw;
+        }
         v.first = false;
     }
     if (captions_changed) w.fit_captions(layout_changed);

@@ -42,6 +42,11 @@ class QtHost : public QObject {
     // Brings the Qt windows in line with the desktop.
     void sync();
 
+    // Runs a model event that comes from outside the windows (the desktop session ending):
+    // at once between events; while a handler waits for the answer of a message box, that box
+    // is closed unanswered and the event runs as soon as the handler has finished.
+    void run_between_events(std::function<void()> model_event);
+
     // The window of a loaded form, the widget of a control, the action of a
     // menu item; nullptr when there is none.
     QWidget* window(std::string_view form_name) const;
@@ -102,6 +107,9 @@ class QtHost : public QObject {
     Form* last_active_ = nullptr;
     bool syncing_ = false;
     bool quit_requested_ = false;
+    // Model events under way: more than one while a message box runs its own event loop.
+    int events_running_ = 0;
+    std::function<void()> waiting_event_;
 };
 
 }  // namespace vexio

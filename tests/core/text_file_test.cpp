@@ -30,18 +30,23 @@ TEST_P(TextLines, Table) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TextLines,
-    ::testing::Values(LinesCase{"empty_file_has_no_lines", "", {}},
-                      LinesCase{"line_feeds", "a\nb\n", {"a", "b"}},
-                      LinesCase{"carriage_return_line_feeds", "a\r\nb\r\n", {"a", "b"}},
-                      LinesCase{"last_line_without_end", "a\nb", {"a", "b"}},
-                      LinesCase{"empty_lines_kept", "\n\nx\n", {"", "", "x"}},
-                      LinesCase{"lone_carriage_return_is_text", "a\rb\n", {"a\rb"}},
-                      LinesCase{
-                          "byte_order_mark_dropped", "\xEF\xBB\xBFperch\xC3\xA9\n", {"perché"}},
-                      LinesCase{"utf8_kept", "citt\xC3\xA0, 3\t4\n", {"città, 3\t4"}},
-                      LinesCase{"windows_1252_read_as_such",
-                                "citt\xE0 \x80 5\r\nna\xEFve\r\n",
-                                {"città € 5", "naïve"}}),
+    ::testing::Values(
+        LinesCase{"empty_file_has_no_lines", "", {}}, LinesCase{"line_feeds", "a\nb\n", {"a", "b"}},
+        LinesCase{"carriage_return_line_feeds", "a\r\nb\r\n", {"a", "b"}},
+        LinesCase{"last_line_without_end", "a\nb", {"a", "b"}},
+        LinesCase{"empty_lines_kept", "\n\nx\n", {"", "", "x"}},
+        LinesCase{"lone_carriage_return_is_text", "a\rb\n", {"a\rb"}},
+        LinesCase{"byte_order_mark_dropped", "\xEF\xBB\xBFperch\xC3\xA9\n", {"perché"}},
+        LinesCase{"utf8_kept", "citt\xC3\xA0, 3\t4\n", {"città, 3\t4"}},
+        LinesCase{
+            "windows_1252_read_as_such", "citt\xE0 \x80 5\r\nna\xEFve\r\n", {"città € 5", "naïve"}},
+        // Only the bytes that are not UTF-8 are read as Windows-1252, so saving
+        // the note again changes nothing else.
+        LinesCase{"utf8_with_one_stray_byte", "f\xC3\xBCr \xFC caff\xC3\xA8\n", {"für ü caffè"}},
+        LinesCase{"stray_continuation_byte", "\xC3\xA0\xA0\n", {"à\u00A0"}},
+        LinesCase{"cut_sequence_then_valid_one", "\xE2\x82x \xE2\x82\xAC\n", {"â‚x €"}},
+        LinesCase{"sequence_cut_by_line_end", "\xC3\n\xA9 \xC3\xA9\n", {"Ã", "© é"}},
+        LinesCase{"overlong_form_read_bytewise", "\xC0\xAF \xC3\xA9\n", {"À¯ é"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct Utf8Case {
@@ -106,6 +111,20 @@ TEST_F(TextFiles, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(bytes(f), "old\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
         << "nothing is left beside it";
+}
+
+// A line too long for the notepad to show without a pause fails the read, with the lines before
+// it, as a file that fails halfway does; a line of the largest length, "\r\n" after it, reads.
+TEST_F(TextFiles, ALineLongerThanTheNotepadTakesFailsTheRead) {
+    const std::string longest(kMaxNoteLineBytes, 'x');
+    const fs::path f = dir_ / "n.txt";
+    std::ofstream(f, std::ios::binary) << "uno\r\n" + longest + "\r\ndue\n" + longest + "y\ntre\n";
+    const TextRead read = read_text_lines(f);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.lines, (Lines{"uno", longest, "due"}));
+
+    std::ofstream(f, std::ios::binary) << "uno\n" + longest + "y";
+    EXPECT_FALSE(read_text_lines(f).ok) << "the last line, without its end, counts as well";
 }
 
 TEST_F(TextFiles, MissingFileOrDirectoryCannotBeRead) {

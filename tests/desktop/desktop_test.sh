@@ -149,4 +149,59 @@ case_zoom_keys() {
     grep -q '^zoom=150$' "$XDG_CONFIG_HOME/vexio/vexio.conf" || fail "no zoom in the desktop's configuration"
 }
 
+# A data folder that saves the state at exit, whose settings file lacks the colour record that
+# every exit writes.
+prepare_saving_at_exit() {
+    rm -rf "$DATA_DIR"
+    mkdir -p "$DATA_DIR"
+    printf 'menu form1 uscita\nclick form1 off\n' | "$VEXIO_SCRIPT" --data-dir "$DATA_DIR" >/dev/null
+    truncate -s $((13 * 34)) "$DATA_DIR/apb95z.dmc"
+}
+
+program_ended() {
+    ! kill -0 "$vexio_pid" 2>/dev/null
+}
+
+# What the next start finds: X from the exit snapshot, and the colour record written.
+expect_saved() {
+    local x
+    x=$(printf 'state stack_x\n' | "$VEXIO_SCRIPT" --data-dir "$DATA_DIR")
+    [ "$x" = "$1" ] || fail "the next start finds X = \"$x\", not $1"
+    (($(stat -c %s "$DATA_DIR/apb95z.dmc") >= 15 * 34)) || fail "no colour written to the settings"
+}
+
+# Logout and shutdown end the program with a signal: it saves as its own exit does and ends well.
+case_session_end_signals() {
+    start_desktop
+    local signal number=40
+    for signal in TERM HUP; do
+        prepare_saving_at_exit
+        start_vexio
+        number=$((number + 1))
+        xdotool key Delete
+        xdotool type "$number"
+        expect_copied " $number"
+        kill -s "$signal" "$vexio_pid"
+        poll program_ended || fail "SIG$signal did not end the program"
+        local status=0
+        wait "$vexio_pid" || status=$?
+        ((status == 0)) || fail "SIG$signal ended the program with status $status"
+        expect_saved "$number"
+    done
+}
+
+# The X server goes away under the program: it still saves what its exit saves.
+case_lost_display() {
+    prepare_saving_at_exit
+    start_desktop
+    local x_server=${started_pids[0]}
+    start_vexio
+    xdotool key Delete
+    xdotool type 777
+    expect_copied " 777"
+    kill "$x_server"
+    poll program_ended || fail "the program outlived its display"
+    expect_saved 777
+}
+
 "case_$case_name"

@@ -69,6 +69,28 @@ TEST(FakePlatform, SoundsAreLoggedByFileName) {
     EXPECT_TRUE(p.take_sounds().empty());
 }
 
+// A script of any length runs in bounded memory: the logs keep their newest entries and count
+// the rest.
+TEST(FakePlatform, LogsKeepTheNewestEntriesOnly) {
+    FakePlatform p(testing::TempDir());
+    constexpr std::size_t kLimit = FakePlatform::kLogLimit;
+    const std::size_t played = 3 * kLimit + 7;
+    for (std::size_t i = 0; i < played; ++i) {
+        p.play_sound(i + 1 == played ? "/data/hai.wav" : "/data/tasto.wav");
+        p.message_box(std::to_string(i), "Vexio");
+    }
+    EXPECT_EQ(p.sound_paths().size(), kLimit);
+    EXPECT_EQ(p.sounds_dropped(), played - kLimit);
+    const std::vector<std::string> kept = p.take_sounds();
+    ASSERT_EQ(kept.size(), kLimit);
+    EXPECT_EQ(kept.back(), "hai.wav");
+    EXPECT_EQ(p.sounds_dropped(), 0u);
+    EXPECT_EQ(p.messages_dropped(), played - kLimit);
+    const auto messages = p.take_messages();
+    ASSERT_EQ(messages.size(), kLimit);
+    EXPECT_EQ(messages.front().text, std::to_string(played - kLimit));
+}
+
 TEST(FakePlatform, ClipboardTellsNoTextFromEmptyText) {
     FakePlatform p(testing::TempDir());
     EXPECT_EQ(p.clipboard_text(), std::nullopt);
