@@ -110,7 +110,8 @@ TriangleOutcome close_on_base(const TriangleSolution& given, Scaled t, double x,
 }
 
 TriangleOutcome solve_bxy(double b, float x, float y, const Unit& u) {
-    if (x + y >= u.straight) return mark_23;
+    // The sum in double: in single precision it may round up to the straight angle.
+    if (static_cast<double>(x) + y >= u.straight) return mark_23;
     // The apex angle exactly, before any rounding of the arguments: its sine
     // keeps all its digits however small the angle.
     const double sz = sine(u.straight - x - y, u);
