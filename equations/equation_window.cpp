@@ -5,7 +5,6 @@
 #include <memory>
 #include <utility>
 
-#include "complex/entry_texts.h"
 #include "core/field_table.h"
 #include "core/text_number.h"
 #include "core/utf8.h"
@@ -121,11 +120,17 @@ void EquationWindow::unload() {
 
 void EquationWindow::solve() {
     play_key_sound(s_);
+    Coefficients k{};
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        const TextNumber n = text_to_number(ctl(coefficient_boxes[i]).text);
+        if (n.overflow) {
+            refuse_coefficient(i);
+            return;
+        }
+        k[i] = n.value;
+    }
     for (std::string_view name : echo_label_names)
         ctl(name).visible = false;
-    Coefficients k{};
-    for (std::size_t i = 0; i < k.size(); ++i)
-        k[i] = number_of(ctl(coefficient_boxes[i]).text);
     const int degree = equation_degree(k);
     if (degree == 0) {
         back_to_entry();
@@ -183,6 +188,15 @@ void EquationWindow::report_failure(Failure failure) {
     play_error_sound(s_);
     s_.platform.message_box(
         "Errore imprevisto.\nErrore Nr.: " + std::to_string(failure_number(failure)), "");
+}
+
+void EquationWindow::refuse_coefficient(std::size_t box) {
+    // Nothing is solved from a number the user did not type: the last
+    // equation and its roots stay as they were, the text as it was typed.
+    play_error_sound(s_);
+    s_.platform.message_box(
+        "Errore imprevisto.\nErrore Nr.: " + std::to_string(failure_number(Failure::Overflow)), "");
+    set_focus(coefficient_boxes[box]);
 }
 
 void EquationWindow::paste_into(int box) {

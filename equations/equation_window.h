@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ class EquationWindow : public Form {
     void show_rows(int degree);
     void show_roots(const PolynomialRoots& roots);
     void report_failure(Failure failure);
+    // A coefficient beyond the double range: the error, and its box to correct.
+    void refuse_coefficient(std::size_t box);
     void paste_into(int box);
     void copy_part(int row, bool imaginary);
     void choose_row(int row);

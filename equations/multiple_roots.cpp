@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "equations/root_refinement.h"
+#include "equations/taylor_shift.h"
 
 namespace vexio {
 
@@ -15,9 +16,8 @@ using Complex = std::complex<double>;
 // A group this many times closer together than to any other root.
 constexpr double separation = 16;
 constexpr int max_steps = 30;
-// A double root splits by about 1e-8 of its size, a fourfold one by about
-// 1e-4: a wider group is distinct roots.
-constexpr double widest_split = 1e-3;
+// A unit in the last place of a coefficient c is up to 2ε·|c|.
+constexpr double last_bit = 2;
 
 // The groups of up to four points, larger first.
 constexpr unsigned groups[] = {15, 7, 11, 13, 14, 3, 5, 6, 9, 10, 12};
@@ -76,6 +76,23 @@ Cluster group_of(const std::array<Complex, 4>& z, int n, const Distances& d, uns
     return c;
 }
 
+// Whether the coefficients tell apart the m roots about z, a root of the
+// (m-1)th derivative. Near z, p is t_m·w^m + … + t_0 in w = y - z; a change of
+// the coefficients in their last bit moves t_0 by its noise, which alone would
+// spread one m-fold root over a radius r = (noise_0 / |t_m|)^(1/m). The roots
+// are resolved when some t_j stands out of what that change could give it
+// next to the spread r, |t_m|·r^(m-j).
+bool members_resolved(const ScaledPolynomial& p, Complex z, int m) {
+    const TaylorShift e = taylor_shift(p, z);
+    const double lead = modulus(e.t[at(m)]);
+    if (lead == 0) return false;
+    const double r = std::pow(e.noise[0] / lead, 1.0 / m);
+    for (int j = 0; j < m; ++j) {
+        if (modulus(e.t[at(j)]) > last_bit * lead * std::pow(r, m - j)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Clusters clusters(const std::array<Complex, 4>& z, int n) {
@@ -98,13 +115,11 @@ Clusters clusters(const std::array<Complex, 4>& z, int n) {
     }
     if (!(nearest * separation <= farthest) && !(farthest * separation <= apart(centre, 0)))
         return found;
-    unsigned taken = 0;
     for (unsigned members : groups) {
-        if (members >= (1u << n) || (members & taken) != 0) continue;
+        if (members >= (1u << n)) continue;
         const Cluster c = group_of(z, n, d, members);
         if (!(c.diameter * separation <= c.outside)) continue;
         found.list[at(found.count++)] = c;
-        taken |= members;
     }
     return found;
 }
@@ -119,6 +134,7 @@ std::optional<Complex> multiple_root(const ScaledPolynomial& p, const Cluster& c
         z.imag() == 0 ? evaluate(p, z.real()).residual : evaluate(p, z).residual;
     if (!(modulus(z - c.centre) * 4 <= c.outside) || !(residual <= root_residual))
         return std::nullopt;
+    if (members_resolved(p, z, c.size)) return std::nullopt;
     return z;
 }
 
@@ -132,9 +148,10 @@ void settle_multiple_roots(const ScaledPolynomial& p, PolynomialRoots& r) {
         return im == 0 ? k : im > 0 ? k + 1 : k - 1;
     };
     const Clusters found = clusters(z, r.count);
+    unsigned settled = 0;
     for (int i = 0; i < found.count; ++i) {
         Cluster c = found.list[at(i)];
-        if (c.diameter == 0 || !(c.diameter <= widest_split * modulus(c.centre))) continue;
+        if (c.diameter == 0 || (c.members & settled) != 0) continue;
         unsigned mirrored = 0;
         bool upper = true;
         for (int k = 0; k < r.count; ++k) {
@@ -152,6 +169,7 @@ void settle_multiple_roots(const ScaledPolynomial& p, PolynomialRoots& r) {
         }
         const std::optional<Complex> root = multiple_root(p, c);
         if (!root) continue;
+        settled |= c.members | mirrored;
         for (int k = 0; k < r.count; ++k) {
             if (((c.members >> k) & 1u) == 0) continue;
             r.roots[at(k)] = {root->real(), root->imag()};

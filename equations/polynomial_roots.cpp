@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <optional>
 
 #include "equations/root_refinement.h"
@@ -36,7 +37,8 @@ RootPair quadratic_kernel(double f, double g, double h, Arithmetic& a) {
     const double delta = p == 0 ? -q : a.check(a.square(p) - q);
     if (delta < 0) {
         const double w = std::sqrt(-delta);
-        return {{-p, w}, {-p, -w}};
+        // 0 - p: an equation without its x term has its pair on the axis at +0, not -0.
+        return {{0.0 - p, w}, {0.0 - p, -w}};
     }
     double first = 0;
     if (p > 0) {
@@ -233,6 +235,35 @@ std::optional<PolynomialRoots> split_by_size(const Coefficients& k, int degree) 
     return r;
 }
 
+// An equation in x² alone has its roots in pairs ±x: those of the equation
+// in u = x², each with its two square roots, so that they stand exactly
+// symmetric about both axes and a root on an axis lies exactly on it. Nothing
+// where u leaves the double range though x does not.
+std::optional<PolynomialRoots> even_roots(const Coefficients& k, int degree) {
+    if ((degree != 2 && degree != 4) || k[1] != 0 || k[3] != 0) return std::nullopt;
+    const PolynomialRoots u = solve_polynomial({k[0], k[2], k[4], 0, 0});
+    if (u.failure != Failure::None) return std::nullopt;
+    // 0 - v rather than -v: a root at 0 is +0, never shown as -0.
+    const auto opposite = [](double v) { return 0.0 - v; };
+    PolynomialRoots r;
+    r.count = degree;
+    for (int i = 0; i < u.count; ++i) {
+        const Root& v = u.roots[static_cast<std::size_t>(i)];
+        if (v.im > 0) {
+            // u and its conjugate give the pairs √u, √ū and -√ū, -√u.
+            const std::complex<double> w = std::sqrt(std::complex<double>(v.re, v.im));
+            put(r, 2 * i, {{w.real(), w.imag()}, {w.real(), -w.imag()}});
+            put(r, 2 * i + 2, {{opposite(w.real()), w.imag()}, {opposite(w.real()), -w.imag()}});
+        } else if (v.im == 0) {
+            const double w = std::sqrt(std::fabs(v.re));
+            put(r, 2 * i,
+                v.re < 0 ? RootPair{{0, w}, {0, -w}} : RootPair{{w, 0}, {opposite(w), 0}});
+        }
+    }
+    order_as_closed_forms(r);
+    return r;
+}
+
 PolynomialRoots fallback(const ScaledPolynomial& p) {
     PolynomialRoots r = simultaneous_iteration(p);
     settle_multiple_roots(p, r);
@@ -243,6 +274,7 @@ PolynomialRoots fallback(const ScaledPolynomial& p) {
 }  // namespace
 
 PolynomialRoots solve_polynomial(const Coefficients& k) {
+    if (const auto r = even_roots(k, equation_degree(k))) return *r;
     const ScaledPolynomial p = balanced(k);
     if (!p.whole) {
         if (const auto r = split_by_size(k, p.degree)) return *r;

@@ -44,8 +44,9 @@ PolynomialRoots closed_form_roots(const Coefficients& k);
 // powers of two and their roots are polished by Newton steps; where they still
 // fail (a value beyond the double range on the way, a root that is none, or
 // one missing), the roots come from a simultaneous iteration and are put in
-// the order the formulas give in exact arithmetic. Roots that rounding has
-// split into a tight group are placed as the one multiple root they stand for.
+// the order the formulas give in exact arithmetic. A group of roots that the
+// coefficients cannot tell apart is placed as the one multiple root it stands
+// for; an equation in x² alone keeps its roots exactly symmetric.
 // A real root has an imaginary part of exactly 0 and a pair is exactly
 // conjugate. Fails with Overflow only when a root lies beyond the double range.
 PolynomialRoots solve_polynomial(const Coefficients& k);

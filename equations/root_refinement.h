@@ -31,7 +31,7 @@ bool roots_check_out(const ScaledPolynomial& p, const PolynomialRoots& r,
                      const Residuals& residuals);
 
 // A group of roots, or of approximations to them, far closer to each other
-// than to the rest: one multiple root as rounding has split it.
+// than to the rest: perhaps one multiple root as rounding has split it.
 struct Cluster {
     unsigned members = 0;  // bit k for root k
     int size = 0;
@@ -40,21 +40,27 @@ struct Cluster {
     double diameter = 0;  // the largest distance within the group
     double outside = 0;   // the smallest distance to the rest (to 0 for a group of all)
 };
+// Groups of up to four points, the larger first.
 struct Clusters {
-    std::array<Cluster, 2> list{};
+    std::array<Cluster, 11> list{};
     int count = 0;
 };
 
-// The clusters among z[0] to z[n - 1], the larger first, none sharing a point.
+// Every group among z[0] to z[n - 1] that stands apart from the rest, the
+// larger first. Groups may hold one another: where a group is no multiple
+// root, a smaller one within it may be.
 Clusters clusters(const std::array<std::complex<double>, 4>& z, int n);
 
 // The multiple root a cluster stands for, found to full precision as a simple
-// root of a derivative; nothing when p does not vanish there within rounding
-// or the search leaves the cluster. A centre on the real axis gives a real root.
+// root of a derivative. Nothing when the coefficients tell its members apart:
+// when the roots about that point spread wider than a change of the
+// coefficients in their last bit would spread one root of that multiplicity.
+// Nothing either when the search leaves the cluster. A centre on the real axis
+// gives a real root.
 std::optional<std::complex<double>> multiple_root(const ScaledPolynomial& p, const Cluster& c);
 
-// Each cluster among the roots that is narrower than a thousandth of its
-// distance from 0, as a split multiple root is, replaced by that root.
+// Each cluster among the roots that the coefficients cannot resolve replaced
+// by the one multiple root it stands for.
 void settle_multiple_roots(const ScaledPolynomial& p, PolynomialRoots& r);
 
 // All roots by a simultaneous (Aberth) iteration, sorted into real roots and

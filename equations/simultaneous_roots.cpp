@@ -99,8 +99,10 @@ void settle_clusters(const ScaledPolynomial& q, Approximations& a) {
     for (int k = 0; k < a.count; ++k)
         z[at(k)] = a[k].z;
     const Clusters found = clusters(z, a.count);
+    unsigned placed_now = 0;
     for (int i = 0; i < found.count; ++i) {
         const Cluster& c = found.list[at(i)];
+        if ((c.members & placed_now) != 0) continue;
         double tried = HUGE_VAL;
         bool placed = true;
         for (int k = 0; k < a.count; ++k) {
@@ -114,6 +116,7 @@ void settle_clusters(const ScaledPolynomial& q, Approximations& a) {
         }
         const std::optional<Complex> root = multiple_root(q, c);
         if (!root) continue;
+        placed_now |= c.members;
         for (int k = 0; k < a.count; ++k) {
             if ((c.members >> k) & 1u) a[k] = {*root, true, true, c.diameter};
         }

@@ -1,7 +1,10 @@
 #include "triangles/triangle_solver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 
 namespace vexio {
 
@@ -20,95 +23,164 @@ struct Unit {
     double straight;  // the straight angle
 };
 
-// The sine of an angle in the window's unit.
-double sine(float angle, const Unit& u) {
-    return std::sin(angle * u.k);
+// The sine and cosine of an angle between 0 and the straight angle, in the
+// window's unit. The argument is first taken where the function is steep
+// (the supplement above a right angle, the complement for the cosine), so
+// that rounding it to radians costs no digits near a straight or right angle.
+double sine(double angle, const Unit& u) {
+    return std::sin(std::min(angle, u.straight - angle) * u.k);
 }
 
-// The angle whose cosine and sine are given, between 0 and the straight angle
-// when the sine is not negative.
-float angle_of(double cosine, double sine_value, const Unit& u) {
-    return static_cast<float>(std::atan2(sine_value, cosine) / u.k);
+double cosine(double angle, const Unit& u) {
+    return std::sin((u.straight / 2 - angle) * u.k);
 }
 
 bool finite(double v) {
     return std::isfinite(v);
 }
 
-TriangleOutcome finish(TriangleSolution s, const Unit& u) {
-    // x and y in single precision may overshoot a hair in a triangle whose apex
-    // angle is below their precision; that angle is then 0, never below.
-    s.z = std::max(0.0f, static_cast<float>(u.straight - s.x - s.y));
-    s.area = s.b * s.h / 2;
+// The lengths of a triangle divided by a power of two near the longest, so
+// that squares and products neither overflow nor underflow where the lengths
+// themselves are doubles; results are scaled back at the end.
+struct Scaled {
+    double a = 0, b = 0, c = 0, h = 0;
+    int shift = 0;
+};
+
+int shift_for(std::initializer_list<double> lengths) {
+    double longest = 0;
+    for (double v : lengths)
+        longest = std::max(longest, v);
+    return longest > 0 ? std::ilogb(longest) : 0;
+}
+
+// u² + v² - w² without cancellation: the difference of the two closest
+// squares as a product, where that is exact, then the third square. Its error
+// is a few ulps of the smaller of u² and v², which is what the cosine of the
+// angle between u and v can bear.
+double cosine_term(double u, double v, double w) {
+    const double big = std::max(u, v), small = std::min(u, v);
+    return (big - w) * (big + w) + small * small;
+}
+
+// The area of the triangle with sides u, v, w by Heron's formula in Kahan's
+// ordering, accurate for needles and flat triangles alike; 0 for a flat one.
+// Each factor's root is taken apart, so that a side far shorter than the
+// others does not take the product below the doubles.
+double heron_area(double u, double v, double w) {
+    std::array<double, 3> s{u, v, w};
+    std::sort(s.begin(), s.end(), std::greater<>());
+    const auto [p, q, r] = s;
+    const auto root = [](double f) { return std::sqrt(std::max(f, 0.0)); };
+    return (root(p + (q + r)) * root(p + (q - r))) * (root(r - (p - q)) * root(r + (p - q))) / 4;
+}
+
+// The results from the lengths given and those found at scale, and the angles
+// x and y in radians; z is the straight angle less x and y, taken in double
+// before it is rounded.
+TriangleOutcome finish(TriangleSolution s, const Scaled& t, double x, double y, const Unit& u) {
+    // A length given is kept as typed: at scale it may have gone below the doubles.
+    const auto length = [&](double given, double scaled) {
+        return given != 0 ? given : std::ldexp(scaled, t.shift);
+    };
+    s.a = length(s.a, t.a);
+    s.b = length(s.b, t.b);
+    s.c = length(s.c, t.c);
+    s.h = length(s.h, t.h);
+    // Half of b times h: it overflows only when the area itself does.
+    s.area = s.b / 2 * s.h;
+    s.x = static_cast<float>(x / u.k);
+    s.y = static_cast<float>(y / u.k);
+    // x and y may overshoot a hair in a triangle whose apex angle is below
+    // their precision; that angle is then 0, never below.
+    s.z = static_cast<float>(std::max(0.0, u.straight - x / u.k - y / u.k));
     const bool ok = finite(s.a) && finite(s.b) && finite(s.c) && finite(s.h) && finite(s.x) &&
                     finite(s.y) && finite(s.z) && finite(s.area);
     if (!ok) return mark_all;
     return s;
 }
 
-// The third side and the angle y once the foot of the height is known: p is
-// the signed distance of the foot from the x vertex.
-TriangleOutcome close_on_base(TriangleSolution s, double p, const Unit& u) {
-    s.c = std::sqrt(s.h * s.h + (s.b - p) * (s.b - p));
-    if (s.c == 0 || !finite(s.c)) return mark_all;
-    s.y = angle_of((s.b - p) / s.c, s.h / s.c, u);
-    return finish(s, u);
+// The third side and the angle y once a, b, h and the signed distance from
+// the foot of the height to the y vertex, b - p, are known.
+TriangleOutcome close_on_base(const TriangleSolution& given, Scaled t, double x, double b_minus_p,
+                              const Unit& u) {
+    t.c = std::hypot(t.h, b_minus_p);
+    if (t.c == 0 || !finite(t.c)) return mark_all;
+    return finish(given, t, x, std::atan2(t.h, b_minus_p), u);
 }
 
 TriangleOutcome solve_bxy(double b, float x, float y, const Unit& u) {
-    if (x + y >= u.straight) return mark_23;
-    const double tx = std::tan(x * u.k);
-    const double ty = std::tan(y * u.k);
-    const double cx = std::cos(x * u.k);
-    if (tx + ty == 0) return mark_23;
-    if (cx == 0) return mark_2;
-    const double sy = sine(y, u);
+    // The sum in double: in single precision it may round up to the straight angle.
+    if (static_cast<double>(x) + y >= u.straight) return mark_23;
+    // The apex angle exactly, before any rounding of the arguments: its sine
+    // keeps all its digits however small the angle.
+    const double sz = sine(u.straight - x - y, u);
+    if (sz == 0) return mark_23;
+    Scaled t;
+    t.shift = shift_for({b});
+    t.b = std::ldexp(b, -t.shift);
+    const double sx = sine(x, u), sy = sine(y, u);
     if (sy == 0) return mark_3;
-    TriangleSolution s{.b = b, .x = x, .y = y};
-    s.a = b * ty / (tx + ty) / cx;
-    s.h = s.a * sine(x, u);
-    s.c = s.h / sy;
-    return finish(s, u);
+    // The law of sines.
+    t.a = t.b * (sy / sz);
+    t.c = t.b * (sx / sz);
+    t.h = t.a * sx;
+    return finish({.b = b}, t, x * u.k, y * u.k, u);
 }
 
 TriangleOutcome solve_bxa(double b, float x, double a, const Unit& u) {
-    TriangleSolution s{.a = a, .b = b, .x = x};
-    const double p = a * std::cos(x * u.k);
-    s.h = a * sine(x, u);
-    return close_on_base(s, p, u);
+    Scaled t;
+    t.shift = shift_for({a, b});
+    t.a = std::ldexp(a, -t.shift);
+    t.b = std::ldexp(b, -t.shift);
+    const double half = sine(x / 2.0, u);
+    t.h = t.a * sine(x, u);
+    // b - a·cos x as (b - a) + 2a·sin²(x/2): no cancellation where the foot
+    // of the height comes near the y vertex.
+    return close_on_base({.a = a, .b = b}, t, x * u.k, (t.b - t.a) + 2 * t.a * half * half, u);
 }
 
 TriangleOutcome solve_bca(double b, double c, double a, const Unit& u) {
-    if (b > a + c) return mark_23;
-    if (c > a + b) return mark_13;
-    if (a > b + c) return mark_12;
-    TriangleSolution s{.a = a, .b = b, .c = c};
-    const double p = (a * a - c * c + b * b) / (2 * b);
-    // The checks above make a*a - p*p non-negative; a flat triangle may still
-    // round it a hair below zero.
-    const double q = a * a - p * p;
-    s.h = std::sqrt(q < 0 ? 0.0 : q);
-    s.x = angle_of(p / a, s.h / a, u);
-    s.y = angle_of((b - p) / c, s.h / c, u);
-    return finish(s, u);
+    Scaled t;
+    t.shift = shift_for({a, b, c});
+    t.a = std::ldexp(a, -t.shift);
+    t.b = std::ldexp(b, -t.shift);
+    t.c = std::ldexp(c, -t.shift);
+    if (t.b > t.a + t.c) return mark_23;
+    if (t.c > t.a + t.b) return mark_13;
+    if (t.a > t.b + t.c) return mark_12;
+    // 4·area = 2ab·sin x = 2bc·sin y; the cosines from the law of cosines.
+    const double area = heron_area(t.a, t.b, t.c);
+    t.h = 2 * area / t.b;
+    const double x = std::atan2(4 * area, cosine_term(t.a, t.b, t.c));
+    const double y = std::atan2(4 * area, cosine_term(t.b, t.c, t.a));
+    return finish({.a = a, .b = b, .c = c}, t, x, y, u);
 }
 
 TriangleOutcome solve_bha(double b, double h, double a, const Unit& u) {
-    const double ratio = h / a;
-    if (!(ratio <= 1)) return mark_23;  // h longer than a: no triangle
-    TriangleSolution s{.a = a, .b = b, .h = h};
-    s.x = static_cast<float>(std::asin(ratio) / u.k);
-    const double p = a * std::cos(s.x * u.k);
-    return close_on_base(s, p, u);
+    if (!(h <= a)) return mark_23;  // h longer than a: no triangle
+    Scaled t;
+    t.shift = shift_for({a, b});
+    t.a = std::ldexp(a, -t.shift);
+    t.b = std::ldexp(b, -t.shift);
+    t.h = std::ldexp(h, -t.shift);
+    // The foot of the height at p = √(a² - h²) from the x vertex, and
+    // b - p = (b² - a² + h²) / (b + p), which keeps its digits when p is
+    // close to b.
+    const double p = std::sqrt((t.a - t.h) * (t.a + t.h));
+    const double b_minus_p = ((t.b - t.a) * (t.b + t.a) + t.h * t.h) / (t.b + p);
+    return close_on_base({.a = a, .b = b, .h = h}, t, std::atan2(t.h, p), b_minus_p, u);
 }
 
 TriangleOutcome solve_bxh(double b, float x, double h, const Unit& u) {
     const double sx = sine(x, u);
     if (sx == 0) return mark_2;
-    TriangleSolution s{.b = b, .h = h, .x = x};
-    s.a = h / sx;
-    const double p = s.a * std::cos(x * u.k);
-    return close_on_base(s, p, u);
+    Scaled t;
+    t.shift = shift_for({b, h});
+    t.b = std::ldexp(b, -t.shift);
+    t.h = std::ldexp(h, -t.shift);
+    t.a = t.h / sx;
+    return close_on_base({.b = b, .h = h}, t, x * u.k, t.b - t.h * (cosine(x, u) / sx), u);
 }
 
 }  // namespace

@@ -30,7 +30,10 @@ double straight_angle(bool radians);
 // a side or height of zero or less, an angle of zero or less or of a straight
 // angle or more (each such input is marked), then the geometric checks of the
 // combination, or a formula that cannot be evaluated (a division by zero, an
-// overflow). A solution never holds a negative value, a NaN or an infinity.
+// overflow). Lengths are worked at the scale of the longest and by formulas
+// free of cancellation, so that any triangle whose sides, height and area are
+// doubles is solved to full precision. A solution never holds a negative
+// value, a NaN or an infinity.
 TriangleOutcome solve_triangle(Combination combination, const std::array<double, 3>& inputs,
                                bool radians);
 

@@ -107,6 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                                {"-1", "", "", "", "1"},
                                {"1.00", "-1.00", "0.00 + 1.00i", "0.00 - 1.00i"}},
                     SolvedCase{"5x2", {"0", "0", "5"}, {"0.00", "0.00"}},
+                    SolvedCase{"two_pairs_on_the_imaginary_axis",
+                               {"1.0002", "0", "2.0002", "0", "1"},
+                               {"0.00 + 1.00i", "0.00 - 1.00i", "0.00 + 1.00i", "0.00 - 1.00i"}},
+                    SolvedCase{"three_roots_a_twentieth_apart",
+                               {"-15624999.375", "187499.9975", "-750", "1"},
+                               {"250.00", "249.95", "250.05"}},
                     SolvedCase{"x2_plus_1_squared",
                                {"1", "0", "2", "0", "1"},
                                {"0.00 + 1.00i", "0.00 - 1.00i", "0.00 + 1.00i", "0.00 - 1.00i"}},
@@ -220,6 +226,26 @@ TEST_F(EquationWindowTest, OverflowShowsTheUnexpectedError) {
     EXPECT_TRUE(visible("quarto"));
     EXPECT_EQ(text("sol1"), "");
     EXPECT_EQ(field("root_count"), "0");
+}
+
+// A coefficient beyond the double range is refused, not solved as the
+// largest double: the error, and the last equation and its roots as they were.
+TEST_F(EquationWindowTest, CoefficientBeyondTheRangeIsRefused) {
+    solve({"2", "-3", "1"});
+    platform.take_sounds();
+    solve({"2", "-3", "1", "1E400"});
+    EXPECT_EQ(platform.take_sounds(), (std::vector<std::string>{"tasto.wav", "ahi.wav"}));
+    const auto messages = platform.take_messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Errore imprevisto.\nErrore Nr.: 6");
+    EXPECT_EQ(text("Text4"), "1E400");
+    EXPECT_EQ(win().focus_name(), "Text4");
+    EXPECT_EQ(field("root_count"), "2");
+    EXPECT_EQ(text("sol1"), "2.00");
+    EXPECT_EQ(text("sol2"), "1.00");
+    EXPECT_FALSE(visible("terzo"));
+    EXPECT_TRUE(visible("Label10"));
+    EXPECT_FALSE(visible("Label17"));
 }
 
 TEST_F(EquationWindowTest, PasteTakesTheWholeText) {

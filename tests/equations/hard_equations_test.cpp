@@ -16,15 +16,18 @@ namespace {
 
 using Complex = std::complex<double>;
 
-// A root the solver must find, and how many times the polynomial has it.
+// A root the solver must find, and how many times the polynomial has it;
+// where given, the error allowed for it.
 struct Expected {
     Complex root;
     int multiplicity = 1;
+    double within = 0;
 };
 
 // Rounding the coefficients moves an m-fold root by about ε^(1/m) of its size;
 // a simple root must come within 1e-12 of its size (of 1 for a root at 0).
 double allowed_error(const Expected& e) {
+    if (e.within > 0) return e.within;
     constexpr double by_multiplicity[] = {0, 1e-12, 1e-7, 1e-5, 5e-4};
     const double size = e.root == 0.0 ? 1.0 : std::abs(e.root);
     return by_multiplicity[e.multiplicity] * size;
@@ -109,6 +112,49 @@ const HardCase hard_cases[] = {
     {"two_double_roots", {4, -12, 13, -6, 1}, {{1, 2}, {2, 2}}},
     {"double_root_at_zero_and_pair", {0, 0, 8, -8, 4}, {{0, 2}, {{1, 1}}, {{1, -1}}}},
 };
+
+// Close roots that the coefficients still tell apart, once taken for one
+// multiple root. The references are the exact roots of the doubles given, to
+// 20 digits; each root must come within four times its condition number
+// times ε of its size.
+const HardCase close_roots[] = {
+    {"near_250",
+     {-15624999.375, 187499.9975, -750, 1, 0},
+     {{249.95000011639244523, 1, 2.3e-5},
+      {249.99999976716935656, 1, 4.5e-5},
+      {250.05000011643819821, 1, 2.3e-5}}},
+    {"near_2",
+     {-7.999998, 11.999999, -6, 1, 0},
+     {{1.9989999991121969632, 1, 2.9e-8},
+      {2.0000000017763568407, 1, 5.7e-8},
+      {2.0009999991114461961, 1, 2.9e-8}}},
+    {"near_minus_13_4",
+     {2405.141568137199, 538.5363527259, 40.19464, 1, 0},
+     {{-13.401190006897847449, 1, 9.7e-7},
+      {-13.398209986187149589, 1, 2e-6},
+      {-13.395240006915002664, 1, 9.7e-7}}},
+    {"four_near_1",
+     {1.001800990162, -4.005401980162, 6.00540099, -4.0018, 1},
+     {{0.99999598721307304315, 1, 8.4e-5},
+      {1.0003126298284110243, 1, 2.8e-4},
+      {1.0005873644050909173, 1, 2.8e-4},
+      {1.0009040185534252611, 1, 8.4e-5}}},
+    {"four_near_minus_1_758",
+     {4.7773485766375146, 10.869080211082418, 9.273204894172316, 3.5162871264922853, 0.5},
+     {{-1.7598271549892364563, 1, 1.5e-5},
+      {-1.7584631095236333258, 1, 7.9e-5},
+      {-1.7578305597396810494, 1, 7.8e-5},
+      {-1.756453428732019675, 1, 1.5e-5}}},
+};
+
+class CloseRoots : public testing::TestWithParam<HardCase> {};
+
+TEST_P(CloseRoots, EachFoundOnItsOwn) {
+    expect_roots(solve_polynomial(GetParam().k), GetParam().roots);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CloseRoots, testing::ValuesIn(close_roots),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class HardEquations : public testing::TestWithParam<HardCase> {};
 

@@ -104,6 +104,36 @@ TEST(PolynomialRoots, PolishingKeepsTheClosedFormOrder) {
     }
 }
 
+// An equation in x² alone has its roots as ±x: a root on the imaginary axis
+// has a real part of exactly 0, and the roots off the axes come in exactly
+// opposite pairs.
+TEST(PolynomialRoots, EvenEquationsKeepTheirRootsSymmetric) {
+    // x⁴ + 2.0002x² + 1.0002: ±i and ±1.0000999950005i, to 20 digits.
+    const PolynomialRoots close = solve_polynomial({1.0002, 0, 2.0002, 0, 1});
+    ASSERT_EQ(close.failure, Failure::None);
+    const double expected[] = {1, -1, 1.0000999950004999265, -1.0000999950004999265};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(close.roots[i].re, 0) << "x" << i + 1;
+        EXPECT_NEAR(close.roots[i].im, expected[i], 1e-12) << "x" << i + 1;
+    }
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> coefficient(-10, 10);
+    for (int n = 0; n < 300; ++n) {
+        const Coefficients k{coefficient(rng), 0, coefficient(rng), 0, n % 3 == 0 ? 0 : 1.5};
+        const PolynomialRoots r = solve_polynomial(k);
+        SCOPED_TRACE(testing::PrintToString(k));
+        ASSERT_EQ(r.failure, Failure::None);
+        for (int i = 0; i < r.count; ++i) {
+            const Root x = r.roots[static_cast<std::size_t>(i)];
+            const auto opposite =
+                std::count_if(r.roots.begin(), r.roots.begin() + r.count,
+                              [&](Root y) { return y.re == -x.re && y.im == -x.im; });
+            EXPECT_GE(opposite, 1) << "x" << i + 1 << " = " << x.re << " + " << x.im << "i";
+            EXPECT_FALSE(std::signbit(x.re) && x.re == 0) << "x" << i + 1 << " is shown as -0";
+        }
+    }
+}
+
 // Random polynomials built from known roots: multiples of 1/16 for the real
 // roots and for both parts of complex pairs, a small leading factor, so that
 // every coefficient is exact and the known roots are the true ones.

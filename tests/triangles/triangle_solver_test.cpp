@@ -174,6 +174,130 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"AngleBeyondSingle", Combination::BXA, {4, 1e39, 3}, {false, true, false}}),
     [](const auto& row) { return row.param.name; });
 
+// Thin, obtuse, huge and tiny triangles against references worked out to 60
+// digits from the inputs as the solver takes them (angles in single
+// precision): a, b, c, h and the area (0 where it lies below the doubles), and
+// x, y and z in degrees.
+struct Extreme {
+    const char* name;
+    Combination combination;
+    std::array<double, 3> inputs;
+    std::array<double, 5> lengths;
+    std::array<double, 3> angles;
+};
+
+const Extreme extremes[] = {
+    {"needle_from_three_sides",
+     Combination::BCA,
+     {1397773.11298771, 63.0385715687686, 1397710.0744907},
+     {1.3977100744906999e+6, 1.3977731129877099e+6, 6.3038571568768603e+1, 9.695218095847613e-2,
+      6.7758575894638478e+4},
+     {3.97432263306e-6, 8.81199055627e-2, 1.7991187612e+2}},
+    {"sides_of_1e200",
+     Combination::BCA,
+     {2, 1e+200, 1e+200},
+     {9.9999999999999997e+199, 2.0, 9.9999999999999997e+199, 9.9999999999999997e+199,
+      9.9999999999999997e+199},
+     {9.0e+1, 9.0e+1, 0.0}},
+    {"sides_of_1e_minus_200",
+     Combination::BCA,
+     {3e-200, 4e-200, 5e-200},
+     {4.9999999999999999e-200, 2.9999999999999999e-200, 3.9999999999999999e-200,
+      3.9999999999999999e-200, 0},
+     {5.31301023542e+1, 9.0e+1, 3.68698976458e+1}},
+    {"obtuse_flat_from_three_sides",
+     Combination::BCA,
+     {10, 4.0000001, 6},
+     {6.0, 1.0e+1, 4.0000001000000003, 6.9282032717441997e-4, 3.4641016358720999e-3},
+     {6.61594679936e-3, 9.92391997851e-3, 1.79983460133e+2}},
+    {"thin_from_two_sides_and_angle",
+     Combination::BXA,
+     {1000000.0, 0.001, 1000000.5},
+     {1.0000005e+6, 1.0e+6, 1.7460458213483492e+1, 1.7453302074690785e+1, 8.7266510373453925e+6},
+     {1.0000000475e-3, 9.16404538739e+1, 8.8358546126e+1}},
+    {"obtuse_from_two_sides_and_angle",
+     Combination::BXA,
+     {3, 179.5, 100000.0},
+     {1.0e+5, 3.0, 1.0000299988577262e+5, 8.726535498373935e+2, 1.3089803247560902e+3},
+     {1.795e+2, 4.9998500064e-1, 1.49993596512e-5}},
+    {"side_of_1e200_and_angle",
+     Combination::BXA,
+     {1, 30, 1e+200},
+     {9.9999999999999997e+199, 1.0, 9.9999999999999997e+199, 4.9999999999999998e+199,
+      2.4999999999999999e+199},
+     {3.0e+1, 1.5e+2, 0.0}},
+    {"thin_from_height",
+     Combination::BHA,
+     {1000000.0, 1e-09, 1000000.001},
+     {1.000000001e+6, 1.0e+6, 1.0000000474979513e-3, 1.0000000000000001e-9, 5.0000000000000003e-4},
+     {5.72957794558e-14, 1.79999942704e+2, 5.72957767344e-5}},
+    {"height_of_1e199",
+     Combination::BHA,
+     {1, 1e+199, 2e+199},
+     {2.0000000000000002e+199, 1.0, 2.0000000000000002e+199, 1.0000000000000001e+199,
+      5.0000000000000005e+198},
+     {3.0e+1, 1.5e+2, 0.0}},
+    {"thin_from_angle_and_height",
+     Combination::BXH,
+     {10000.0, 0.01, 1.7},
+     {9.7402827843872735e+3, 1.0e+4, 2.597229276465539e+2, 1.7, 8.4999999999999998e+3},
+     {9.99999977648e-3, 3.7502857976e-1, 1.7961497142e+2}},
+    {"height_of_1e200",
+     Combination::BXH,
+     {1e-100, 45, 1e+200},
+     {1.414213562373095e+200, 1.0e-100, 1.414213562373095e+200, 9.9999999999999997e+199,
+      4.9999999999999999e+99},
+     {4.5e+1, 1.35e+2, 0.0}},
+    {"apex_of_a_hundredth",
+     Combination::BXY,
+     {1, 89.99, 90},
+     {5.7283542719163363e+3, 1.0, 5.7283541846312313e+3, 5.7283541846312313e+3,
+      2.8641770923156157e+3},
+     {8.99899978638e+1, 9.0e+1, 1.00021362305e-2}},
+    {"base_of_1e_minus_200",
+     Combination::BXY,
+     {1e-200, 179, 0.5},
+     {9.9999999999999998e-201, 9.9999999999999998e-201, 1.9999238461283425e-200,
+      1.7452406437283513e-202, 0},
+     {1.79e+2, 5.0e-1, 5.0e-1}},
+    {"angles_summing_to_180_in_single_precision",
+     Combination::BXY,
+     {1000, 179.99997, 2.3e-05},
+     {3.0594962485771734e+3, 1.0e+3, 4.0594962485770665e+3, 1.629586272890748e-3,
+      8.1479313644537399e-1},
+     {1.79999969482e+2, 2.30000005104e-5, 7.51757761464e-6}},
+};
+
+class ExtremeTriangles : public testing::TestWithParam<Extreme> {};
+
+// Lengths to 1e-12 of their size; angles to their single precision; an area
+// below the least normal double may come out as 0.
+TEST_P(ExtremeTriangles, SolvedToFullPrecision) {
+    const Extreme& e = GetParam();
+    const TriangleOutcome out = solve_triangle(e.combination, e.inputs, false);
+    ASSERT_TRUE(std::holds_alternative<TriangleSolution>(out));
+    const TriangleSolution& s = std::get<TriangleSolution>(out);
+    const double lengths[] = {s.a, s.b, s.c, s.h, s.area};
+    const char* names[] = {"a", "b", "c", "h", "area"};
+    for (int i = 0; i < 5; ++i) {
+        const double expected = e.lengths[i];
+        if (expected < std::numeric_limits<double>::min()) {
+            EXPECT_LE(lengths[i], std::numeric_limits<double>::min()) << names[i];
+            continue;
+        }
+        EXPECT_NEAR(lengths[i], expected, 1e-12 * expected) << names[i];
+    }
+    const float angles[] = {s.x, s.y, s.z};
+    const char* angle_names[] = {"x", "y", "z"};
+    for (int i = 0; i < 3; ++i) {
+        const double expected = e.angles[i];
+        EXPECT_NEAR(angles[i], expected, 0x1p-23 * expected + 1e-30) << angle_names[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Triangles, ExtremeTriangles, testing::ValuesIn(extremes),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST(TriangleSolver, FlatTrianglesPassTheChecks) {
     const auto out = solve_triangle(Combination::BCA, {5, 2, 3}, false);
     ASSERT_TRUE(std::holds_alternative<TriangleSolution>(out));
