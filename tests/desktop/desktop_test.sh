@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The real program on a desktop with a window manager, as a user at the keyboard meets it:
 #
-#   desktop_test.sh CASE VEXIO VEXIO_SCRIPT
+#   desktop_test.sh CASE VEXIO VEXIO_SCRIPT [WINDOW_MANAGER]
 #
+# WINDOW_MANAGER is openbox (the default) or i3.
 # Results are read as the user would: the copy key F4 and the X clipboard, the active window,
 # the processor time in /proc.
 set -euo pipefail
 case_name=$1
 VEXIO=$2
 VEXIO_SCRIPT=$3
+WINDOW_MANAGER=${4:-openbox}
 source "$(dirname "$0")/desktop_session.sh"
 
 # The main window's client area, and its keys' places in twips (key pad frame at 10, 1000).
