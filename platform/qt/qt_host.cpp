@@ -234,6 +234,7 @@ void QtHost::sync_window(FormWindow& w) {
     // A window the model does not make active appears without taking the keyboard, also when
     // new flags show it again.
     w.window->setAttribute(Qt::WA_ShowWithoutActivating, desktop_.active() != w.form);
+    w.type = desktop_.owner(*w.form) ? Qt::Dialog : Qt::Window;
     w.apply_window_properties();
 }
 
@@ -301,6 +302,8 @@ void QtHost::sync_visibility(FormWindow& w) {
     }
     // Qt shows a modal window without blocking, as the desktop expects.
     w.window->setWindowModality(desktop_.modal() == w.form ? Qt::ApplicationModal : Qt::NonModal);
+    const Form* owner = desktop_.owner(*w.form);
+    w.keep_with(owner ? window_of(owner->name()) : nullptr);
     w.window->show();
 }
 
