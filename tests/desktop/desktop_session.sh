@@ -96,9 +96,10 @@ window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
-# Starts the program and waits until its main window is shown and active.
+# Starts the program in the test's home, where its file dialogs open, and waits until its main
+# window is shown and active.
 start_vexio() {
-    "$VEXIO" >"$session_dir/vexio.log" 2>&1 &
+    (cd "$HOME" && exec "$VEXIO") >"$session_dir/vexio.log" 2>&1 &
     vexio_pid=$!
     started_pids+=("$vexio_pid")
     main_window=$(wait_window Vexio)
