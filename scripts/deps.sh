@@ -9,8 +9,9 @@ set -euo pipefail
 # drive it like a user. lintian: a
 # test holds the Debian package to it. qt6-translations-l10n: Qt's own texts (message box
 # buttons) in Italian and German. clang-format: CI holds the sources to .clang-format.
+# libxcb1-dev: the host speaks to the X11 window manager where Qt has no word for it.
 VEXIO_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev fonts-dejavu-core
-                libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+                libcanberra-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
                 openbox i3-wm xdotool xclip x11-utils wmctrl lintian qt6-translations-l10n
                 clang-format)
 

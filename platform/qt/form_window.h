@@ -90,6 +90,9 @@ struct FormWindow {
     // A window that belongs to another is a dialog for the window manager, which then keeps it
     // with that one and above it, and lets tiling managers float it.
     Qt::WindowType type = Qt::Window;
+    // Shown without the keyboard and not yet up: the window manager's attention flag is taken
+    // back once it is.
+    bool shown_quietly = false;
     WindowShown shown;
     Zoom zoom;
     bool destroying = false;

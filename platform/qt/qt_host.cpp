@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -304,6 +305,11 @@ void QtHost::sync_visibility(FormWindow& w) {
     w.window->setWindowModality(desktop_.modal() == w.form ? Qt::ApplicationModal : Qt::NonModal);
     const Form* owner = desktop_.owner(*w.form);
     w.keep_with(owner ? window_of(owner->name()) : nullptr);
+    if (QWindow* handle = w.window->windowHandle(); !targets_.contains(handle)) {
+        handle->installEventFilter(this);
+        targets_.insert(handle, Target{&w, 0, true});
+    }
+    w.shown_quietly = w.window->testAttribute(Qt::WA_ShowWithoutActivating);
     w.window->show();
 }
 
