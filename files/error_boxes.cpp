@@ -111,6 +111,7 @@ void show_file_error_box(Session& s, FileErrorBox box) {
     const Form* before = s.desktop.active();
     const std::string back_to = before ? before->name() : std::string();
     Form& f = s.desktop.form(error_box_name(box));
+    if (before) place_over(f, *before);
     s.desktop.show_modal(f, [&s, back_to] {
         if (back_to.empty()) return;
         if (Form* w = s.desktop.loaded(back_to); w && s.desktop.is_shown(*w))

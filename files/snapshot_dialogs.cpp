@@ -73,7 +73,7 @@ void open_load_dialog(Session& s) {
         if (Form* main = s.desktop.loaded(window_names::kMain)) {
             if (MenuItem* item = main->find_menu("piano")) item->checked = on;
         }
-        place_main_topmost(s, on);
+        place_band_topmost(s, on);
         if (s.restore_windows) s.restore_windows();
     });
 }

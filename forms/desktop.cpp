@@ -79,12 +79,24 @@ void Desktop::show_modal(Form& f, std::function<void()> on_close) {
     Entry* e = entry(f);
     if (!e) return;
     e->on_modal_close = std::move(on_close);
+    e->dialog = true;
+    e->opener = active_ && active_ != &f ? active_->name() : std::string();
     modal_stack_.push_back(&f);
     show(f);
 }
 
 Form* Desktop::modal() const {
     return modal_stack_.empty() ? nullptr : modal_stack_.back();
+}
+
+Form* Desktop::owner(const Form& f) const {
+    const Entry* e = entry(f);
+    if (!e) return nullptr;
+    if (e->dialog && !e->opener.empty()) {
+        if (Form* opener = loaded(e->opener)) return opener;
+    }
+    if (factories_.empty() || f.name() == factories_.front().first) return nullptr;
+    return loaded(factories_.front().first);
 }
 
 void Desktop::finish_modal(Entry& e) {

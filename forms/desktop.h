@@ -37,6 +37,10 @@ class Desktop {
     // Shows f modal; on_close runs once f is hidden or unloaded.
     void show_modal(Form& f, std::function<void()> on_close);
     Form* modal() const;
+    // The window f belongs to, which the desktop keeps it with and above: a dialog's opener (the
+    // window active when it was shown), and for every other window the main window, the first
+    // registered. nullptr for the main window itself and when that window is not loaded.
+    Form* owner(const Form& f) const;
     void hide(Form& f);
     // The program closes a window; runs unload(). Returns false when the form was not loaded.
     bool unload(Form& f);
@@ -56,6 +60,9 @@ class Desktop {
         std::unique_ptr<Form> form;
         bool shown = false;
         std::function<void()> on_modal_close;
+        // Once shown modal, a window belongs to the window that opened it.
+        bool dialog = false;
+        std::string opener;
     };
     Entry* entry(const Form& f);
     const Entry* entry(const Form& f) const;

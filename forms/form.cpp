@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
@@ -265,6 +266,11 @@ bool Form::has_menu_handler(std::string_view item_name) const {
 
 void Form::tick(std::string_view control_name, int index) {
     if (ControlHandlers* h = handlers(control_name); h && h->timer) h->timer(index);
+}
+
+void place_over(Form& w, const Form& under) {
+    w.left = std::max(0, under.left + (under.width - w.width) / 2);
+    w.top = std::max(0, under.top + (under.height - w.height) / 2);
 }
 
 }  // namespace vexio

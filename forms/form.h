@@ -185,6 +185,9 @@ class Form {
     Desktop* desktop_ = nullptr;
 };
 
+// Centres w over the window `under`, kept off the screen's left and top edges.
+void place_over(Form& w, const Form& under);
+
 // The letter after a single "&" in a caption ("Lo&g" gives 'g'), lower-cased; 0 when none.
 char32_t mnemonic_of(std::string_view caption);
 // A caption without its "&" markers ("&&" stays one "&").

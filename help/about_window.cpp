@@ -1,6 +1,5 @@
 #include "help/about_window.h"
 
-#include <algorithm>
 #include <array>
 
 #include "forms/window_names.h"
@@ -70,10 +69,6 @@ void open_about_window(Session& s) {
     if (main && main->find("entra")) main->set_focus("entra");
 
     Form& box = s.desktop.form(window_names::kAbout);
-    if (main) {
-        box.left = std::max(0, main->left + (main->width - box.width) / 2);
-        box.top = std::max(0, main->top + (main->height - box.height) / 2);
-    }
     show_above_main(s, box, [&s] { activate_main(s); });
 }
 

@@ -8,6 +8,7 @@
 #include "main_window/companions.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_texts.h"
+#include "session/companion_window.h"
 #include "session/preferences.h"
 
 namespace vexio {
@@ -103,7 +104,7 @@ void MainWindow::on_top_item() {
     MenuItem& item = menu("piano");
     item.checked = !item.checked;
     st_.always_on_top = item.checked ? -1 : 0;
-    topmost = item.checked;
+    place_band_topmost(s_, item.checked);
 }
 
 void MainWindow::save_on_exit_item() {

@@ -4,13 +4,15 @@
 set -euo pipefail
 
 # qt6-svg-dev and fonts-dejavu-core: the build draws the icon's PNG sizes from its SVG, whose
-# display digits are set in DejaVu Sans Mono. openbox, xdotool, xclip, x11-utils and wmctrl:
-# the desktop tests run the program under a window manager and drive it like a user. lintian: a
+# display digits are set in DejaVu Sans Mono. openbox, i3-wm, xdotool, xclip, x11-utils and
+# wmctrl: the desktop tests run the program under a stacking and a tiling window manager and
+# drive it like a user. lintian: a
 # test holds the Debian package to it. qt6-translations-l10n: Qt's own texts (message box
 # buttons) in Italian and German. clang-format: CI holds the sources to .clang-format.
+# libxcb1-dev: the host speaks to the X11 window manager where Qt has no word for it.
 VEXIO_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev fonts-dejavu-core
-                libcanberra-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-                openbox xdotool xclip x11-utils wmctrl lintian qt6-translations-l10n
+                libcanberra-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+                openbox i3-wm xdotool xclip x11-utils wmctrl lintian qt6-translations-l10n
                 clang-format)
 
 vexio_missing_packages() {

@@ -1,11 +1,26 @@
 #include "session/companion_window.h"
 
+#include <array>
+
 #include "forms/window_names.h"
 #include "session/preferences.h"
 
 namespace vexio {
 
 namespace {
+
+// The companion windows that share the main window's topmost band, with their own
+// always-on-top item where they have one.
+struct BandMember {
+    const char* name;
+    const char* on_top_item;
+};
+constexpr std::array kBandMembers = {
+    BandMember{window_names::kRegisters, nullptr}, BandMember{window_names::kMemories, nullptr},
+    BandMember{window_names::kNotepad, nullptr},   BandMember{window_names::kConversion, "primo"},
+    BandMember{window_names::kTriangles, "primo"}, BandMember{window_names::kEquations, "sempre"},
+    BandMember{window_names::kComplex, "primo"},
+};
 
 // A companion window's own always-on-top item: toggles only that window, and
 // keeps the main window on top when always_on_top is set.
@@ -26,6 +41,16 @@ void place_main_topmost(Session& s, bool on) {
     if (Form* main = s.desktop.loaded(window_names::kMain)) main->topmost = on;
 }
 
+void place_band_topmost(Session& s, bool on) {
+    place_main_topmost(s, on);
+    for (const BandMember& member : kBandMembers) {
+        Form* w = s.desktop.loaded(member.name);
+        if (!w) continue;
+        w->topmost = on;
+        if (member.on_top_item) w->menu(member.on_top_item).checked = on;
+    }
+}
+
 void share_topmost_band(Session& s, Form& w, bool on) {
     place_main_topmost(s, on);
     w.topmost = on;
@@ -42,6 +67,9 @@ void return_to_main(Session& s) {
 }
 
 void show_above_main(Session& s, Form& dialog, std::function<void()> after) {
+    const Form* opener = s.desktop.active();
+    if (!opener) opener = s.desktop.loaded(window_names::kMain);
+    if (opener && opener != &dialog) place_over(dialog, *opener);
     if (always_on_top(s.state)) place_main_topmost(s, false);
     s.desktop.show_modal(dialog, [&s, after = std::move(after)] {
         if (always_on_top(s.state)) place_main_topmost(s, true);

@@ -20,6 +20,10 @@ bool always_on_top(const CalcState& st);
 // Puts the main window into the topmost band or takes it out, when it is loaded.
 void place_main_topmost(Session& s, bool on);
 
+// The main window and every companion window loaded join or leave the topmost band together,
+// as the always-on-top setting changes; each companion's own item shows it.
+void place_band_topmost(Session& s, bool on);
+
 // The window and the main window (when loaded) both join or both leave the topmost band.
 void share_topmost_band(Session& s, Form& w, bool on);
 
@@ -30,9 +34,10 @@ void activate_main(Session& s);
 // when a companion window closes.
 void return_to_main(Session& s);
 
-// Shows a dialog modally above the main window: the main window leaves the
-// topmost band while the dialog is open when always-on-top is on, and comes
-// back into it when the dialog closes; then `after` runs.
+// Shows a dialog modally over the window that opens it (the active one, else the
+// main window): the main window leaves the topmost band while the dialog is
+// open when always-on-top is on, and comes back into it when the dialog closes;
+// then `after` runs.
 void show_above_main(Session& s, Form& dialog, std::function<void()> after = {});
 
 // Shows the window `name` at (dx, dy) from the main window's corner, sets

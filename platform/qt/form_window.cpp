@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -232,12 +233,23 @@ void FormWindow::rezoom(Zoom z, const QString& picture_dir) {
 
 unsigned FormWindow::wanted_flags() const {
     Qt::WindowFlags flags =
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+        type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     if (form->close_box) flags |= Qt::WindowCloseButtonHint;
     if (form->minimize_box) flags |= Qt::WindowMinimizeButtonHint;
     if (form->resizable) flags |= Qt::WindowMaximizeButtonHint;
     if (form->topmost) flags |= Qt::WindowStaysOnTopHint;
     return static_cast<unsigned>(flags.toInt());
+}
+
+void FormWindow::keep_with(FormWindow* owner) {
+    QWindow* parent = nullptr;
+    if (owner) {
+        owner->window->winId();
+        parent = owner->window->windowHandle();
+    }
+    window->winId();
+    if (window->windowHandle()->transientParent() != parent)
+        window->windowHandle()->setTransientParent(parent);
 }
 
 void FormWindow::apply_window_properties() {
@@ -250,12 +262,23 @@ void FormWindow::apply_window_properties() {
     }
     const unsigned flags = wanted_flags();
     if (flags != shown.flags) {
-        // Changing flags hides a window; it comes back at the same place and size.
-        const bool was_visible = window->isVisible();
-        window->setWindowFlags(Qt::WindowFlags::fromInt(static_cast<int>(flags)));
+        const auto wanted = Qt::WindowFlags::fromInt(static_cast<int>(flags));
+        QWindow* handle = window->windowHandle();
+        if (handle &&
+            (wanted & Qt::WindowType_Mask) == (window->windowFlags() & Qt::WindowType_Mask)) {
+            // QWidget::setWindowFlags would destroy the native window and make another, which
+            // loses the keyboard and the window manager's state; the handle changes in place.
+            window->overrideWindowFlags(wanted);
+            handle->setFlags(wanted);
+        } else {
+            // Before its native window exists, or for another type: a hidden window comes back
+            // at the same place and size.
+            const bool was_visible = window->isVisible();
+            window->setWindowFlags(wanted);
+            shown.placed = false;
+            if (was_visible) window->show();
+        }
         shown.flags = flags;
-        shown.placed = false;
-        if (was_visible) window->show();
     }
     const bool fixed = layout->sizeConstraint() == QLayout::SetFixedSize;
     if (first || f.width != shown.width || f.height != shown.height || f.resizable == fixed) {

@@ -66,7 +66,11 @@ struct FormWindow {
     // The Qt window flags for the form's settings.
     unsigned wanted_flags() const;
     // Sets the window's place, size, caption, colours and flags from the form where they changed.
+    // A window shown already keeps its native window: the window manager is told the new state.
     void apply_window_properties();
+    // Makes the window transient for its owner's window (nullptr: a window of its own), before it
+    // is shown.
+    void keep_with(FormWindow* owner);
     // Sets every shown caption at the size at which it reads whole: controls marked for a refit
     // (all keys when places or visibility changed, as keys may cover one another) are measured
     // again, and labels side by side take the size of the smallest of them.
@@ -83,6 +87,12 @@ struct FormWindow {
     QMenuBar* menu_bar = nullptr;
     std::unique_ptr<FormMenus> menus;
     std::vector<ControlView> views;
+    // A window that belongs to another is a dialog for the window manager, which then keeps it
+    // with that one and above it, and lets tiling managers float it.
+    Qt::WindowType type = Qt::Window;
+    // Shown without the keyboard and not yet up: the window manager's attention flag is taken
+    // back once it is.
+    bool shown_quietly = false;
     WindowShown shown;
     Zoom zoom;
     bool destroying = false;

@@ -11,11 +11,13 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/key_map.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/window_attention.h"
 #include "platform/qt/zoom.h"
 
 namespace vexio {
@@ -154,6 +156,13 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool QtHost::window_event(FormWindow& w, QObject* watched, QEvent* event) {
+    if (QWindow* handle = w.window->windowHandle(); watched == handle) {
+        if (event->type() == QEvent::Expose && w.shown_quietly && handle->isExposed()) {
+            w.shown_quietly = false;
+            clear_attention(*handle);
+        }
+        return false;
+    }
     const bool on_window = watched == w.window;
     if (!on_window && event->type() != QEvent::Resize) return false;
     switch (event->type()) {

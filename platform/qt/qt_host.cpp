@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -255,6 +256,7 @@ void QtHost::sync_window(FormWindow& w) {
     // A window the model does not make active appears without taking the keyboard, also when
     // new flags show it again.
     w.window->setAttribute(Qt::WA_ShowWithoutActivating, desktop_.active() != w.form);
+    w.type = desktop_.owner(*w.form) ? Qt::Dialog : Qt::Window;
     w.apply_window_properties();
 }
 
@@ -329,6 +331,13 @@ void QtHost::sync_visibility(FormWindow& w) {
     }
     // Qt shows a modal window without blocking, as the desktop expects.
     w.window->setWindowModality(desktop_.modal() == w.form ? Qt::ApplicationModal : Qt::NonModal);
+    const Form* owner = desktop_.owner(*w.form);
+    w.keep_with(owner ? window_of(owner->name()) : nullptr);
+    if (QWindow* handle = w.window->windowHandle(); !targets_.contains(handle)) {
+        handle->installEventFilter(this);
+        targets_.insert(handle, Target{&w, 0, true});
+    }
+    w.shown_quietly = w.window->testAttribute(Qt::WA_ShowWithoutActivating);
     w.window->show();
 }
 

@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2034  # names used by the tests that source this file
-# A desktop of its own for one test: a virtual X display with the openbox window manager, a
-# temporary home and data folders, and the real program driven with xdotool. Sourced by
-# desktop_test.sh. Every wait polls for its effect against a deadline; nothing sleeps blindly.
+# A desktop of its own for one test: a virtual X display with a window manager (openbox, or the
+# tiling i3 when WINDOW_MANAGER says so), a temporary home and data folders, and the real
+# program driven with xdotool. Sourced by desktop_test.sh. Every wait polls for its effect
+# against a deadline; nothing sleeps blindly.
 
 set -euo pipefail
 
@@ -36,7 +37,13 @@ poll() {
     done
 }
 
-for tool in Xvfb openbox xdotool xclip xprop wmctrl; do
+readonly WINDOW_MANAGER=${WINDOW_MANAGER:-openbox}
+case $WINDOW_MANAGER in
+    openbox | i3) ;;
+    *) fail "no such window manager for the tests: $WINDOW_MANAGER" ;;
+esac
+
+for tool in Xvfb "$WINDOW_MANAGER" xdotool xclip xprop wmctrl; do
     command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/deps.sh as root"
 done
 
@@ -60,13 +67,25 @@ start_desktop() {
     # A window manager that ends before it is up is started once more.
     local attempt
     for attempt in 1 2; do
-        openbox --sm-disable >>"$session_dir/openbox.log" 2>&1 &
+        run_window_manager >>"$session_dir/wm.log" 2>&1 &
         wm_pid=$!
         started_pids+=("$wm_pid")
         poll window_manager_settled || break
         window_manager_running && return 0
     done
-    fail "the window manager did not start (attempt $attempt): $(cat "$session_dir/openbox.log")"
+    fail "$WINDOW_MANAGER did not start (attempt $attempt): $(cat "$session_dir/wm.log")"
+}
+
+# i3 reads a configuration of the test's own: no bar, no first-start wizard, and the focus moves
+# only by keys, clicks and the program's own requests, never by where the pointer rests.
+run_window_manager() {
+    if [ "$WINDOW_MANAGER" = openbox ]; then
+        exec openbox --sm-disable
+    fi
+    local config=$HOME/.config/i3/config
+    mkdir -p "${config%/*}"
+    printf '%s\n' 'focus_follows_mouse no' 'mouse_warping none' >"$config"
+    exec i3 -c "$config"
 }
 
 window_manager_settled() {
@@ -77,9 +96,10 @@ window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
-# Starts the program and waits until its main window is shown and active.
+# Starts the program in the test's home, where its file dialogs open, and waits until its main
+# window is shown and active.
 start_vexio() {
-    "$VEXIO" >"$session_dir/vexio.log" 2>&1 &
+    (cd "$HOME" && exec "$VEXIO") >"$session_dir/vexio.log" 2>&1 &
     vexio_pid=$!
     started_pids+=("$vexio_pid")
     main_window=$(wait_window Vexio)

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The real program on a desktop with a window manager, as a user at the keyboard meets it:
 #
-#   desktop_test.sh CASE VEXIO VEXIO_SCRIPT
+#   desktop_test.sh CASE VEXIO VEXIO_SCRIPT [WINDOW_MANAGER]
 #
+# WINDOW_MANAGER is openbox (the default) or i3.
 # Results are read as the user would: the copy key F4 and the X clipboard, the active window,
 # the processor time in /proc.
 set -euo pipefail
 case_name=$1
 VEXIO=$2
 VEXIO_SCRIPT=$3
+WINDOW_MANAGER=${4:-openbox}
 source "$(dirname "$0")/desktop_session.sh"
 
 # The main window's client area, and its keys' places in twips (key pad frame at 10, 1000).
@@ -202,6 +204,204 @@ case_lost_display() {
     kill "$x_server"
     poll program_ended || fail "the program outlived its display"
     expect_saved 777
+}
+
+# --- Always on top, dialogs and companion windows as the window manager sees them ---
+
+# A start with always on top on: the setting comes back through the exit snapshot.
+start_on_top() {
+    mkdir -p "$DATA_DIR"
+    printf 'menu form1 uscita\nmenu form1 piano\nclick form1 off\n' |
+        "$VEXIO_SCRIPT" --data-dir "$DATA_DIR" >/dev/null
+    start_desktop
+    start_vexio
+    expect_above "$main_window" 1
+}
+
+# Menu, then its fifth item, "Sempre in primo piano".
+toggle_on_top() {
+    xdotool key alt
+    xdotool key Down Down Down Down Down Return
+}
+
+has_state() {
+    xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q "$2"
+}
+
+lacks_state() {
+    xprop -id "$1" _NET_WM_STATE >/dev/null 2>&1 && ! has_state "$1" "$2"
+}
+
+# Whether the window manager keeps windows above others on request; i3 has no such band (its
+# floating windows lie above the tiled ones anyway) and leaves the state as it was.
+keeps_above() {
+    xprop -root _NET_SUPPORTED | grep -q _NET_WM_STATE_ABOVE
+}
+
+# The window is above others exactly when `on` is 1, where the window manager has such a band.
+expect_above() {
+    local id=$1 on=$2 state=lacks_state
+    keeps_above || return 0
+    ((on)) && state=has_state
+    poll "$state" "$id" _NET_WM_STATE_ABOVE ||
+        fail "\"$(xdotool getwindowname "$id")\" is not on top $on: $(xprop -id "$id" _NET_WM_STATE)"
+}
+
+# The main window is the one it was at the start: the same X window, still shown as Vexio.
+same_main_window() {
+    local now
+    now=$(wait_window Vexio)
+    [ "$now" = "$main_window" ] || fail "the main window was made again: $main_window is now $now"
+}
+
+# Digits typed next reach the main display, so the keyboard is with the main window.
+keys_reach_main() {
+    wait_active Vexio
+    xdotool key Delete
+    xdotool type "$1"
+    expect_copied " $1"
+}
+
+transient_for() {
+    xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p'
+}
+
+# The window is transient for the main window, as the window manager reads it.
+expect_transient_for_main() {
+    local owner
+    owner=$(transient_for "$1")
+    if [ -z "$owner" ] || (($(printf '%d' "$owner") != main_window)); then
+        fail "\"$2\" is not transient for the main window: \"$owner\""
+    fi
+}
+
+# Nothing of the program asks for attention: no window of it in the demands-attention state or
+# with the urgency hint.
+expect_no_alarm() {
+    local id
+    for id in $(xdotool search --pid "$vexio_pid" 2>/dev/null); do
+        if has_state "$id" _NET_WM_STATE_DEMANDS_ATTENTION ||
+            xprop -id "$id" WM_HINTS 2>/dev/null | grep -q -i urgen; then
+            fail "\"$(xdotool getwindowname "$id" 2>/dev/null)\" demands attention"
+        fi
+    done
+}
+
+open_notepad() {
+    click_main_key 3735 4260 495 375
+    wait_window Form3
+}
+
+# Always on top changes on the windows that are open: the main window stays the same X window,
+# it and every companion window are above others exactly while the setting is on, and the
+# keyboard stays with the main window.
+case_always_on_top_in_place() {
+    start_on_top
+    xdotool key alt+r
+    local companions=("$(wait_window Registri)")
+    companions+=("$(open_notepad)")
+    keys_reach_main 12
+    local on id
+    for on in 0 1 0; do
+        toggle_on_top
+        for id in "$main_window" "${companions[@]}"; do
+            expect_above "$id" "$on"
+        done
+        same_main_window
+        keys_reach_main 3$on
+    done
+    expect_no_alarm
+}
+
+close_by_escape() { xdotool key Escape; }
+close_by_cancel_key() { click_place "$1" 3840 3480 1035 375 4125; }
+close_by_window_manager() { wmctrl -i -c "$1"; }
+close_by_saving() {
+    xdotool type conto
+    xdotool key Return
+}
+
+# The snapshot dialogs belong to the main window and open over it; however the save dialog
+# closes, the keyboard is back with the main window, which is the same window, on top again.
+case_dialogs_over_main_on_top() {
+    start_on_top
+    local way dialog
+    for way in escape cancel_key window_manager saving; do
+        xdotool key F2
+        dialog=$(wait_window "Salva un file")
+        wait_active "Salva un file"
+        expect_transient_for_main "$dialog" "Salva un file"
+        expect_over_main "$dialog"
+        "close_by_$way" "$dialog"
+        wait_hidden "Salva un file"
+        keys_reach_main 4${#way}
+        same_main_window
+        expect_above "$main_window" 1
+    done
+    test -f "$HOME/conto.95d" || fail "the snapshot was not saved"
+    # After the load dialog, always on top goes off with the keyboard kept.
+    xdotool key F3
+    dialog=$(wait_window "Carica un file")
+    expect_transient_for_main "$dialog" "Carica un file"
+    xdotool key Escape
+    wait_hidden "Carica un file"
+    keys_reach_main 56
+    toggle_on_top
+    expect_above "$main_window" 0
+    keys_reach_main 78
+    same_main_window
+    expect_no_alarm
+}
+
+# A window's place and size on the screen: x y width height.
+geometry() {
+    xdotool getwindowgeometry --shell "$1" | sed -n 's/^[XYWIDTHEGH]*=//p' | head -n 4 | xargs
+}
+
+# The dialog's middle lies over the main window.
+expect_over_main() {
+    local x y w h mx my mw mh
+    read -r x y w h <<<"$(geometry "$1")"
+    read -r mx my mw mh <<<"$(geometry "$main_window")"
+    local cx=$((x + w / 2)) cy=$((y + h / 2))
+    ((cx >= mx && cx < mx + mw && cy >= my && cy < my + mh)) ||
+        fail "the dialog at $x,$y ${w}x$h is not over the main window at $mx,$my ${mw}x$mh"
+}
+
+# The companion windows are transient dialogs of the main window, which a tiling manager floats:
+# the notepad keeps its own size at its place beside the main window, and none of them takes the
+# keyboard on the way.
+case_companions_float() {
+    start_desktop
+    start_vexio
+    local spy=$session_dir/active.log
+    xprop -root -spy _NET_ACTIVE_WINDOW >"$spy" 2>/dev/null &
+    started_pids+=($!)
+    poll test -s "$spy" || fail "the active window cannot be watched"
+    xdotool key alt+r
+    local registers notepad memories
+    registers=$(wait_window Registri)
+    notepad=$(open_notepad)
+    xdotool key alt+m
+    memories=$(wait_window Memorie)
+    keys_reach_main 9
+    local id
+    for id in "$registers" "$notepad" "$memories"; do
+        expect_transient_for_main "$id" "$(xdotool getwindowname "$id")"
+        xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG ||
+            fail "\"$(xdotool getwindowname "$id")\" is not a dialog: $(xprop -id "$id" _NET_WM_WINDOW_TYPE)"
+        if grep -q -i "$(printf '%#x' "$id")\$" "$spy"; then
+            fail "\"$(xdotool getwindowname "$id")\" took the keyboard on opening: $(cat "$spy")"
+        fi
+    done
+    # The notepad: 4800 x 2925 twips, 4460 right of and 3400 below the main window's corner.
+    local x y w h mx my
+    read -r x y w h <<<"$(geometry "$notepad")"
+    read -r mx my _ _ <<<"$(geometry "$main_window")"
+    ((w == 320 && h >= 195 && h < 240)) || fail "the notepad is ${w}x$h"
+    ((x - mx == 297 && y - my > 220 && y - my < 240)) ||
+        fail "the notepad is at $((x - mx)),$((y - my)) from the main window"
+    expect_no_alarm
 }
 
 "case_$case_name"

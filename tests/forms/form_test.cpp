@@ -129,5 +129,44 @@ TEST(Desktop, ModalContinuationRunsWhenTheDialogCloses) {
     EXPECT_TRUE(d.finished());
 }
 
+// Which window each belongs to, for the window manager to keep it with that one: a dialog its
+// opener (the main window when nothing was active), every other window the main window.
+TEST(Desktop, WindowsBelongToTheirOpenerOrTheMainWindow) {
+    Desktop d;
+    for (const char* name : {"main", "side", "dialog", "box"}) {
+        d.register_form(name, [name] { return std::make_unique<Form>(name); });
+    }
+    Form& main = d.form("main");
+    Form& side = d.form("side");
+    d.show(main);
+    d.show(side);
+    EXPECT_EQ(d.owner(main), nullptr);
+    EXPECT_EQ(d.owner(side), &main);
+
+    Form& dialog = d.form("dialog");
+    d.show_modal(dialog, [] {});
+    Form& box = d.form("box");
+    d.show_modal(box, [] {});
+    EXPECT_EQ(d.owner(dialog), &side);
+    EXPECT_EQ(d.owner(box), &dialog);
+
+    // A dialog whose opener has gone stays with the main window.
+    d.unload(box);
+    d.unload(side);
+    EXPECT_EQ(d.owner(dialog), &main);
+}
+
+TEST(Form, PlacedOverAnotherWindowCentredOnItAndOnTheScreen) {
+    Form under("under"), w("w");
+    under.left = 1000, under.top = 2000, under.width = 3000, under.height = 4000;
+    w.width = 1000, w.height = 1000;
+    place_over(w, under);
+    EXPECT_EQ(w.left, 2000);
+    EXPECT_EQ(w.top, 3500);
+    w.width = 6000;
+    place_over(w, under);
+    EXPECT_EQ(w.left, 0);
+}
+
 }  // namespace
 }  // namespace vexio

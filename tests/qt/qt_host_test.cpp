@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWindow>
 
 #include "forms/form.h"
 #include "platform/qt/program_data.h"
@@ -198,6 +199,18 @@ TEST_F(QtHostTest, ModalWindowOpensAndItsCloseCommandUnloadsIt) {
     EXPECT_EQ(desktop.loaded("seconda"), nullptr);
     EXPECT_EQ(host->window("seconda"), nullptr);
     EXPECT_EQ(prova().modal_closed, 1);
+}
+
+// A dialog belongs to the window that opened it: transient for it, and a dialog to the window
+// manager; the main window is a window of its own.
+TEST_F(QtHostTest, DialogIsTransientForItsOpener) {
+    QTest::mouseClick(widget("apri"), Qt::LeftButton);
+    QWidget* second = host->window("seconda");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->windowHandle()->transientParent(), host->window("prova")->windowHandle());
+    EXPECT_EQ(second->windowType(), Qt::Dialog);
+    EXPECT_EQ(host->window("prova")->windowType(), Qt::Window);
+    EXPECT_EQ(host->window("prova")->windowHandle()->transientParent(), nullptr);
 }
 
 // The program as it starts: its main window and the Qt platform.
