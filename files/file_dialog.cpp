@@ -174,7 +174,7 @@ void FileDialog::drive_changed() {
     if (!show_directory(drive.text)) {
         drive.text = drive_;
         s_.platform.message_box(std::string(kInsertDiskette.in(language_of(s_.state.language))),
-                                kMessageTitle);
+                                caption);
     }
 }
 

@@ -12,9 +12,10 @@ namespace vexio {
 // resolve_typed_name). Nothing, after telling the user, when the name is
 // missing (Form4), names a file the file lists would hide (Form9), the file's
 // existence cannot be checked (Form10) or the user does not want an existing
-// file overwritten.
+// file overwritten; the question bears the asking dialog's title.
 std::optional<std::filesystem::path> confirm_save_target(Session& s, std::string_view typed,
                                                          const std::filesystem::path& directory,
-                                                         std::string_view extension);
+                                                         std::string_view extension,
+                                                         std::string_view title);
 
 }  // namespace vexio
