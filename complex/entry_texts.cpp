@@ -118,9 +118,11 @@ void fill_from_rectangular(EntryTexts& t, double re, double im, Arithmetic& a) {
     if (r != 0 && i != 0) t.angle = trimmed_text(std::atan(i / r) / degree());
 }
 
+// Fixed texts come from the formatter too: a literal assigned in place here makes GCC 12 at -O3
+// report an overlap that cannot happen.
 void clear_small(EntryTexts& t, unsigned parts, double threshold) {
     auto clear = [threshold](std::string& text) {
-        if (std::fabs(number_of(text)) < threshold) text = "0";
+        if (std::fabs(number_of(text)) < threshold) text = trimmed_text(0);
     };
     if (parts & ModulusPart) clear(t.modulus);
     if (parts & AnglePart) clear(t.angle);
@@ -132,13 +134,13 @@ void apply_axis_cases(EntryTexts& t) {
     const double re = number_of(t.real);
     const double im = number_of(t.imaginary);
     if (re == 0 && im > 0) {
-        t.angle = "90";
+        t.angle = trimmed_text(90);
     } else if (re == 0 && im < 0) {
-        t.angle = "-90";
+        t.angle = trimmed_text(-90);
     } else if (re > 0 && im == 0) {
-        t.angle = "0";
+        t.angle = trimmed_text(0);
     } else if (re < 0 && im == 0) {
-        t.angle = "180";
+        t.angle = trimmed_text(180);
         t.modulus = trimmed_text(std::fabs(number_of(t.modulus)));
     }
 }
