@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <vector>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/zoom.h"
 
 namespace vexio {
@@ -227,6 +228,7 @@ QWidget* create_control_widget(const Control& c, QWidget* parent) {
     switch (c.kind) {
         case ControlKind::Label: {
             auto* label = new QLabel(parent);
+            mark_control_label(label);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
             label->setIndent(2);
@@ -258,6 +260,7 @@ QWidget* create_control_widget(const Control& c, QWidget* parent) {
             return new QGroupBox(parent);
         case ControlKind::Picture: {
             auto* picture = new QLabel(parent);
+            mark_control_label(picture);
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             return picture;
         }
