@@ -159,6 +159,14 @@ class CaptionsReadWhole : public ::testing::TestWithParam<std::tuple<const char*
         std::vector<std::string> cut;
         QWidget* window = host->window(form_name);
         if (!window || !window->isVisible()) return {form_name + " not shown"};
+        // The window manager writes the title in bold beside the window's icon and its keys
+        // (close, minimise, maximise, on top: about 24 pixels each on common desktops).
+        QFont title_font = QApplication::font();
+        title_font.setBold(true);
+        constexpr int kTitleBarKeys = 5 * 24;
+        if (QFontMetricsF(title_font).horizontalAdvance(window->windowTitle()) + kTitleBarKeys >
+            window->width())
+            cut.push_back(form_name + "/title " + window->windowTitle().toStdString());
         for (auto* b : window->findChildren<QAbstractButton*>()) {
             if (!b->isVisible() || b->text().isEmpty()) continue;
             QStyleOptionButton opt;
