@@ -55,8 +55,8 @@ FileDialog::FileDialog(Session& s, std::string name, BrowserNames names, std::st
          .left = kRightColumn,
          .top = 120,
          .width = kColumnWidth,
-         .height = 315,
-         .items = drives_});
+         .height = 315})
+        .items = drives_;
     add({.name = names_.dir,
          .kind = ControlKind::DirList,
          .left = kRightColumn,
