@@ -276,6 +276,10 @@ struct ListKeyCase {
     const char* outcome;  // "saved", "loaded", "opened" (the directory shown), "closed"
 };
 
+void PrintTo(const ListKeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ListKeys : public SnapshotDialogs, public ::testing::WithParamInterface<ListKeyCase> {};
 
 TEST_P(ListKeys, ActAsTheMouseDoes) {
