@@ -32,6 +32,16 @@ void fail(const QString& why) {
                  qPrintable(why), name.constData());
 }
 
+// Qt's help names the program by the path it was started by; users know it by its name.
+QString help_text(const QCommandLineParser& parser) {
+    QString text = parser.helpText();
+    const QString started_as = QCoreApplication::arguments().value(0);
+    const QString usage = QStringLiteral("Usage: ");
+    if (!started_as.isEmpty() && text.startsWith(usage + started_as))
+        text.replace(usage.size(), started_as.size(), QCoreApplication::applicationName());
+    return text;
+}
+
 }  // namespace
 
 std::optional<int> command_line_exit(const QStringList& arguments) {
@@ -58,7 +68,7 @@ std::optional<int> command_line_exit(const QStringList& arguments) {
     }
     // --help-all comes with the help option; Qt's options are not listed here either way.
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        std::fputs(qPrintable(help_text(parser)), stdout);
         return 0;
     }
     if (parser.isSet(version)) {

@@ -7,6 +7,15 @@ namespace vexio {
 namespace {
 
 constexpr std::array kTips = std::to_array<Tip>({
+    // The stack's row numbers are bare digits: they say which level the row is.
+    {"riga", 0, {"Livello 0", "Ebene 0", "Level 0"}},
+    {"riga", 1, {"Livello 1", "Ebene 1", "Level 1"}},
+    {"riga", 2, {"Livello 2", "Ebene 2", "Level 2"}},
+    {"riga", 3, {"Livello 3", "Ebene 3", "Level 3"}},
+    {"riga", 4, {"Livello 4", "Ebene 4", "Level 4"}},
+    {"riga", 5, {"Livello 5", "Ebene 5", "Level 5"}},
+    {"riga", 6, {"Livello 6", "Ebene 6", "Level 6"}},
+    {"riga", 7, {"Livello 7", "Ebene 7", "Level 7"}},
     {"Option1",
      -1,
      {"Immetti X come modulo e angolo (forma polare)",

@@ -1,6 +1,7 @@
 #include "complex/entry_texts.h"
 
 #include <cmath>
+#include <optional>
 
 #include "complex/plain_numbers.h"
 #include "core/text_number.h"
@@ -118,9 +119,11 @@ void fill_from_rectangular(EntryTexts& t, double re, double im, Arithmetic& a) {
     if (r != 0 && i != 0) t.angle = trimmed_text(std::atan(i / r) / degree());
 }
 
+// Fixed texts come from the formatter too: a literal assigned in place here makes GCC 12 at -O3
+// report an overlap that cannot happen.
 void clear_small(EntryTexts& t, unsigned parts, double threshold) {
     auto clear = [threshold](std::string& text) {
-        if (std::fabs(number_of(text)) < threshold) text = "0";
+        if (std::fabs(number_of(text)) < threshold) text = trimmed_text(0);
     };
     if (parts & ModulusPart) clear(t.modulus);
     if (parts & AnglePart) clear(t.angle);
@@ -131,18 +134,18 @@ void clear_small(EntryTexts& t, unsigned parts, double threshold) {
 void apply_axis_cases(EntryTexts& t) {
     const double re = number_of(t.real);
     const double im = number_of(t.imaginary);
-    const char* angle = nullptr;
+    std::optional<double> angle;
     if (re == 0 && im > 0) {
-        angle = "90";
+        angle = 90;
     } else if (re == 0 && im < 0) {
-        angle = "-90";
+        angle = -90;
     } else if (re > 0 && im == 0) {
-        angle = "0";
+        angle = 0;
     } else if (re < 0 && im == 0) {
-        angle = "180";
+        angle = 180;
     }
     if (!angle) return;
-    t.angle = angle;
+    t.angle = trimmed_text(*angle);
     // The angle is now the true one of the two parts, so the modulus must be
     // the size alone: a sign it took from a part since cleared (a real part
     // of -1E-17 shown as 0) would turn the value half a turn.

@@ -8,6 +8,9 @@ namespace {
 
 // A keyboard key that presses the same key is named in brackets.
 constexpr std::array kTips = std::to_array<Tip>({
+    // The two values, named for a screen reader.
+    {"num_da", -1, {"Valore da convertire", "Umzurechnender Wert", "Value to convert"}},
+    {"Num_a", -1, {"Valore convertito", "Umgerechneter Wert", "Converted value"}},
     {"Option3", 0, {"Converti lunghezze", "Längen umrechnen", "Convert lengths"}},
     {"Option3", 1, {"Converti superfici", "Flächen umrechnen", "Convert areas"}},
     {"Option3",

@@ -28,8 +28,9 @@ constexpr Term terms[] = {
 };
 
 std::string signed_magnitude(double v, int decimals, bool sci, const NumberFormat& nf) {
-    return (v < 0 ? "-" : "+") +
-           member_format(std::fabs(v), kEquationCoefficientFormatter, decimals, sci, nf);
+    std::string text(1, v < 0 ? '-' : '+');
+    text += member_format(std::fabs(v), kEquationCoefficientFormatter, decimals, sci, nf);
+    return text;
 }
 
 }  // namespace

@@ -128,7 +128,9 @@ void add_equation_controls(Form& f) {
     }
     for (const Place& p : key_places)
         f.add(button(p));
-    f.add(label({"Label26", "copia", 3360, 1860, 600, 180}));
+    // Taller than designed, into the free room above: a line of the desktop's sans-serif
+    // (Noto Sans, Cantarell) is higher than the designed face's.
+    f.add(label({"Label26", "copia", 3360, 1800, 600, 240}));
     add_echo(f);
     add_root_rows(f);
 }

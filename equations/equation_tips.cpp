@@ -7,6 +7,14 @@ namespace vexio {
 namespace {
 
 constexpr std::array kTips = std::to_array<Tip>({
+    // The raised powers of the equation and the roots, named for a screen reader.
+    {"Label3", -1, {"Al quadrato", "Zum Quadrat", "Squared"}},
+    {"Label5", -1, {"Al cubo", "Hoch drei", "Cubed"}},
+    {"Label7", -1, {"Alla quarta", "Hoch vier", "To the fourth power"}},
+    {"sol1", -1, {"Radice x1", "Wurzel x1", "Root x1"}},
+    {"sol2", -1, {"Radice x2", "Wurzel x2", "Root x2"}},
+    {"sol3", -1, {"Radice x3", "Wurzel x3", "Root x3"}},
+    {"sol4", -1, {"Radice x4", "Wurzel x4", "Root x4"}},
     {"Text1",
      -1,
      {"Coefficiente a (termine noto)", "Koeffizient a (Absolutglied)",

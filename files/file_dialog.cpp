@@ -55,8 +55,8 @@ FileDialog::FileDialog(Session& s, std::string name, BrowserNames names, std::st
          .left = kRightColumn,
          .top = 120,
          .width = kColumnWidth,
-         .height = 315,
-         .items = drives_});
+         .height = 315})
+        .items = drives_;
     add({.name = names_.dir,
          .kind = ControlKind::DirList,
          .left = kRightColumn,
@@ -174,7 +174,7 @@ void FileDialog::drive_changed() {
     if (!show_directory(drive.text)) {
         drive.text = drive_;
         s_.platform.message_box(std::string(kInsertDiskette.in(language_of(s_.state.language))),
-                                kMessageTitle);
+                                caption);
     }
 }
 

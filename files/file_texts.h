@@ -23,7 +23,4 @@ inline constexpr Wording kOverwriteQuestion{"Il file esiste.\nVuoi sovrascriverl
 inline constexpr Wording kInsertDiskette{
     "Inserire dischetto nel floppy", "Put a diskette into floppy", "Put a diskette into floppy"};
 
-// The title of the program's message boxes.
-inline constexpr const char* kMessageTitle = "Vexio";
-
 }  // namespace vexio

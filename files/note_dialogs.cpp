@@ -63,7 +63,7 @@ void NoteSaveDialog::activate() {
 
 void NoteSaveDialog::accept() {
     play_key_sound(s_);
-    const auto file = confirm_save_target(s_, ctl("Text1").text, directory(), kExtension);
+    const auto file = confirm_save_target(s_, ctl("Text1").text, directory(), kExtension, caption);
     if (!file) return;
     const NotepadWindow* note = notepad(s_);
     const std::string text = (note ? note->note() : std::string()) + "\n";

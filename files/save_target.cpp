@@ -11,7 +11,8 @@ namespace vexio {
 namespace fs = std::filesystem;
 
 std::optional<fs::path> confirm_save_target(Session& s, std::string_view typed,
-                                            const fs::path& directory, std::string_view extension) {
+                                            const fs::path& directory, std::string_view extension,
+                                            std::string_view title) {
     std::optional<fs::path> file = resolve_typed_name(typed, directory, extension);
     if (!file) {
         show_file_error_box(s, FileErrorBox::MissingName);
@@ -31,7 +32,7 @@ std::optional<fs::path> confirm_save_target(Session& s, std::string_view typed,
     }
     if (fs::exists(there) &&
         !s.platform.ask_yes_no(std::string(kOverwriteQuestion.in(language_of(s.state.language))),
-                               kMessageTitle))
+                               std::string(title)))
         return std::nullopt;
     return file;
 }

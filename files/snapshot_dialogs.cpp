@@ -24,7 +24,7 @@ SnapshotSaveDialog::SnapshotSaveDialog(Session& s)
 
 void SnapshotSaveDialog::accept() {
     play_key_sound(s_);
-    const auto file = confirm_save_target(s_, ctl("Text1").text, directory(), kExtension);
+    const auto file = confirm_save_target(s_, ctl("Text1").text, directory(), kExtension, caption);
     if (!file) return;
     if (!save_snapshot(*file, s_.state, SnapshotKind::User)) {
         show_file_error_box(s_, FileErrorBox::CannotOpen);

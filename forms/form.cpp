@@ -30,6 +30,11 @@ MenuItem* find_in(std::vector<MenuItem>& items, std::string_view name) {
     return nullptr;
 }
 
+bool is_list(ControlKind kind) {
+    return kind == ControlKind::ListBox || kind == ControlKind::DirList ||
+           kind == ControlKind::FileList;
+}
+
 char32_t lower(char32_t c) {
     return (c >= U'A' && c <= U'Z') ? c - U'A' + U'a' : c;
 }
@@ -211,6 +216,12 @@ char32_t Form::key(const KeyStroke& stroke, bool& code_kept) {
     const bool on_button = focused && focused->kind == ControlKind::Button;
     if (stroke.code == keys::Escape && !cancel_control.empty()) {
         click(cancel_control);
+        return 0;
+    }
+    // The keyboard's way to the double click: Enter on the entry chosen in a list.
+    if (stroke.code == keys::Enter && focused && is_list(focused->kind) &&
+        focused->list_index >= 0 && h && h->dbl_click) {
+        h->dbl_click(index);
         return 0;
     }
     if (stroke.code == keys::Enter && (on_button || !default_control.empty())) {

@@ -113,8 +113,9 @@ class Form {
     void click(std::string_view control_name, int index = -1);
     void dbl_click(std::string_view control_name, int index = -1);
     void mouse_down(std::string_view control_name, int index = -1);
-    // A key on the focused control: key down, then the window's own keys
-    // (Escape, Enter, Space, Alt+letter), then the character as a key press.
+    // A key on the focused control: the window's own keys (Escape, Enter on a
+    // list's chosen entry as its double click, Enter, Space, Alt+letter), then
+    // key down, then the character as a key press.
     // Returns the character left after the handlers (0 when swallowed) so a
     // host can let a text box insert it.
     char32_t key(const KeyStroke& stroke);

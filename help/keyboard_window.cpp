@@ -18,7 +18,8 @@ constexpr const char* kMenuItem = "tasti";
 constexpr int kOpenLeft = 4485;
 constexpr int kOpenTop = 30;
 
-constexpr int kWidth = 2025;
+// Wider than designed: a desktop's title bar, with its keys, needs this room to show the title.
+constexpr int kWidth = 2880;
 constexpr int kKeyTop = 30;
 constexpr int kKeyHeight = 240;
 // The cards start where the folded card ends, so that folding leaves the keys alone.
@@ -72,7 +73,7 @@ KeyboardWindow::KeyboardWindow(Session& s) : Form(window_names::kKeyboardCard), 
          .tab_stop = false});
     add({.name = "Command2",
          .kind = ControlKind::Button,
-         .left = 1620,
+         .left = kWidth - 405,
          .top = kKeyTop + 30,
          .width = 255,
          .height = kKeyHeight - 60,

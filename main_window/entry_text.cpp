@@ -19,7 +19,11 @@ std::size_t utf8_length(std::string_view text) {
 std::string append_exponent_digit(std::string_view label, std::string_view key) {
     const std::size_t first = label.find_first_not_of(' ');
     std::string text(first == std::string_view::npos ? "" : label.substr(first));
-    if (text.size() > 2) text = (text.front() == '-' ? "-" : "") + text.substr(text.size() - 1);
+    if (text.size() > 2) {
+        // An exponent keeps two digits: the last one typed and this one, after its sign.
+        const std::size_t sign = text.front() == '-' ? 1 : 0;
+        text.erase(sign, text.size() - 1 - sign);
+    }
     text += key;
     return text;
 }
@@ -54,10 +58,11 @@ std::optional<double> exponent_entry_value(double mantissa, double exponent) {
 std::string exponent_label(double e, int min_digits) {
     const long long magnitude = std::llround(std::fabs(e));
     std::string digits = magnitude == 0 ? "" : std::to_string(magnitude);
-    if (digits.empty() && min_digits == 0 && !std::signbit(e)) digits = "0";
-    while (static_cast<int>(digits.size()) < min_digits)
-        digits.insert(0, "0");
-    return (std::signbit(e) ? "-" : "") + digits;
+    if (digits.empty() && min_digits == 0 && !std::signbit(e)) digits.assign(1, '0');
+    if (static_cast<int>(digits.size()) < min_digits)
+        digits.insert(0, static_cast<std::size_t>(min_digits) - digits.size(), '0');
+    if (std::signbit(e)) digits.insert(0, 1, '-');
+    return digits;
 }
 
 }  // namespace vexio

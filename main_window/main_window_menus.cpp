@@ -121,8 +121,8 @@ void MainWindow::choose_date_format(bool usa) {
     key_sound();
     menu("eur").checked = !usa;
     menu("usa").checked = usa;
-    ctl("indica").text = usa ? "U" : "E";
-    ctl("Command1", 10).text = usa ? "." : ",";
+    ctl("indica").text.assign(1, usa ? 'U' : 'E');
+    ctl("Command1", 10).text.assign(1, usa ? '.' : ',');
     st_.usa_dates = usa ? 1 : 0;
     (void)save_preference(s_, SettingsRecord::UsaDates);
     redraw_registers();

@@ -120,7 +120,7 @@ void MainWindow::restore_windows() {
     const bool usa = st_.usa_dates == 1;
     menu("usa").checked = usa;
     menu("eur").checked = !usa;
-    ctl("indica").text = usa ? "U" : "E";
+    ctl("indica").text.assign(1, usa ? 'U' : 'E');
     if (s_.desktop.is_shown(*this)) s_.desktop.show(*this);
 }
 

@@ -238,6 +238,13 @@ constexpr std::array kTips = std::to_array<Tip>({
       "Karte der Tastaturbefehle zeigen oder ausblenden",
       "Show or hide the card of keyboard commands"}},
     {"info", menu_item, {"Informazioni su Vexio!", "Über Vexio!", "About Vexio!"}},
+
+    // The values shown, named for a screen reader.
+    {"visualizzatore", -1, {"Display", "Anzeige", "Display"}},
+    {"mantissa", -1, {"Mantissa", "Mantisse", "Mantissa"}},
+    {"esponente", -1, {"Esponente", "Exponent", "Exponent"}},
+    {"nom_giorno", -1, {"Giorno della settimana", "Wochentag", "Day of the week"}},
+    {"calend", -1, {"Data di oggi", "Heutiges Datum", "Today's date"}},
 });
 
 // In calendar mode the sine key is the date key.

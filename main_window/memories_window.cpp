@@ -24,6 +24,37 @@ constexpr int kHeightWithCa = client_height(4500, false);
 constexpr std::array<const char*, 16> kCaptions{"0", "1", "2", "3", "4",   "5",   "6",   "7",
                                                 "8", "9", "n", "i", "att", "per", "fut", "C/A"};
 
+// The values named for a screen reader, row by row.
+constexpr std::array kTips = std::to_array<Tip>({
+    {"Label1", 0, {"Memoria 0", "Speicher 0", "Memory 0"}},
+    {"Label1", 1, {"Memoria 1", "Speicher 1", "Memory 1"}},
+    {"Label1", 2, {"Memoria 2", "Speicher 2", "Memory 2"}},
+    {"Label1", 3, {"Memoria 3", "Speicher 3", "Memory 3"}},
+    {"Label1", 4, {"Memoria 4", "Speicher 4", "Memory 4"}},
+    {"Label1", 5, {"Memoria 5", "Speicher 5", "Memory 5"}},
+    {"Label1", 6, {"Memoria 6", "Speicher 6", "Memory 6"}},
+    {"Label1", 7, {"Memoria 7", "Speicher 7", "Memory 7"}},
+    {"Label1", 8, {"Memoria 8", "Speicher 8", "Memory 8"}},
+    {"Label1", 9, {"Memoria 9", "Speicher 9", "Memory 9"}},
+    {"Label1", 10, {"Numero di periodi (n)", "Anzahl der Perioden (n)", "Number of periods (n)"}},
+    {"Label1", 11, {"Interesse (i)", "Zinssatz (i)", "Interest rate (i)"}},
+    {"Label1", 12, {"Valore attuale (att)", "Barwert (att)", "Present value (att)"}},
+    {"Label1", 13, {"Rata periodica (per)", "Periodische Zahlung (per)", "Periodic payment (per)"}},
+    {"Label1", 14, {"Valore futuro (fut)", "Endwert (fut)", "Future value (fut)"}},
+    {"Label1", 15, {"C/A", "C/A", "C/A"}},
+    // The captions 0 to 9 are bare digits: they say which memory the row is.
+    {"Label2", 0, {"Memoria 0", "Speicher 0", "Memory 0"}},
+    {"Label2", 1, {"Memoria 1", "Speicher 1", "Memory 1"}},
+    {"Label2", 2, {"Memoria 2", "Speicher 2", "Memory 2"}},
+    {"Label2", 3, {"Memoria 3", "Speicher 3", "Memory 3"}},
+    {"Label2", 4, {"Memoria 4", "Speicher 4", "Memory 4"}},
+    {"Label2", 5, {"Memoria 5", "Speicher 5", "Memory 5"}},
+    {"Label2", 6, {"Memoria 6", "Speicher 6", "Memory 6"}},
+    {"Label2", 7, {"Memoria 7", "Speicher 7", "Memory 7"}},
+    {"Label2", 8, {"Memoria 8", "Speicher 8", "Memory 8"}},
+    {"Label2", 9, {"Memoria 9", "Speicher 9", "Memory 9"}},
+});
+
 // Rows 10 to 14, in order.
 constexpr std::array<double CalcState::*, 5> kFinancial{&CalcState::fin_n, &CalcState::fin_i,
                                                         &CalcState::fin_att, &CalcState::fin_per,
@@ -71,6 +102,8 @@ MemoriesWindow::MemoriesWindow(Session& s) : SideWindow(s, kPlace) {
                   .fore = kBlack,
                   .alignment = Alignment::Right});
     }
+    tips = {kTips};
+    apply_tips(*this, language_of(s_.state.language));
 }
 
 void MemoriesWindow::draw_memories() {

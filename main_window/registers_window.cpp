@@ -42,7 +42,9 @@ constexpr int kCaptionWidth = 720;
 constexpr int kValueLeft = 840;
 constexpr int kValueWidth = 1695;
 
+// The stack rows' values are named by their letters as drawn.
 constexpr std::array kTips = std::to_array<Tip>({
+    {"last_x", -1, {"Ultimo x", "Letztes x", "Last x"}},
     {"cambia",
      -1,
      {"Mostra i registri R, S, U, V oppure X, Y, Z, T",
@@ -101,6 +103,7 @@ void RegistersWindow::draw_registers() {
         const Row& row = kRows[i];
         const std::string_view shown = hidden ? row.hidden_caption : row.normal_caption;
         if (labels_[i].caption->text != shown) labels_[i].caption->text = shown;
+        if (row.normal) labels_[i].value->tip = shown;
         const std::optional<StackRegister> level = hidden ? row.hidden : row.normal;
         const double v = level ? s_.state.level(*level) : s_.state.last_x;
         set_text(*labels_[i].value, texts_.format(s_.state, v, kRegisterFormatter, nf));

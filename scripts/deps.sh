@@ -10,10 +10,12 @@ set -euo pipefail
 # test holds the Debian package to it. qt6-translations-l10n: Qt's own texts (message box
 # buttons) in Italian and German. clang-format: CI holds the sources to .clang-format.
 # libxcb1-dev: the host speaks to the X11 window manager where Qt has no word for it.
+# fonts-noto-core, fonts-liberation2 and fonts-cantarell: the caption test sets each common
+# desktop face in turn (DejaVu Sans too), so its verdict does not hang on the machine's fonts.
 VEXIO_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev fonts-dejavu-core
                 libcanberra-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
                 openbox i3-wm xdotool xclip x11-utils wmctrl lintian qt6-translations-l10n
-                clang-format)
+                clang-format fonts-noto-core fonts-liberation2 fonts-cantarell)
 
 vexio_missing_packages() {
     local missing=() p

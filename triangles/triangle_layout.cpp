@@ -31,7 +31,10 @@ constexpr std::array<ResultPlace, 8> result_places{{
 constexpr std::array<int, 2> column_left{120, 2715};
 
 std::string numbered(int n) {
-    return "(" + std::to_string(n) + ")";
+    std::string text(1, '(');
+    text += std::to_string(n);
+    text += ')';
+    return text;
 }
 
 void add_inputs(Form& f) {

@@ -7,6 +7,15 @@ namespace vexio {
 namespace {
 
 constexpr std::array kTips = std::to_array<Tip>({
+    // The results, named for a screen reader as their captions name them.
+    {"latoa", -1, {"Lato a", "Site a", "Side a"}},
+    {"Latob", -1, {"Lato b", "Site b", "Side b"}},
+    {"Latoc", -1, {"Lato c", "Site c", "Side c"}},
+    {"angx", -1, {"Angolo x", "Winkel x", "Angle x"}},
+    {"angy", -1, {"Angolo y", "Winkel y", "Angle y"}},
+    {"angz", -1, {"Angolo z", "Winkel z", "Angle z"}},
+    {"altezza", -1, {"Altezza h", "Höhe h", "Height h"}},
+    {"area", -1, {"Area", "Fläche", "Area"}},
     {"option1",
      0,
      {"Dati noti: lato b, angoli x e y", "Bekannt: Seite b, Winkel x und y",

@@ -11,6 +11,7 @@
 #include "core/utf8.h"
 #include "forms/window_names.h"
 #include "session/companion_window.h"
+#include "session/menu_texts.h"
 #include "session/preferences.h"
 #include "triangles/triangle_layout.h"
 #include "triangles/triangle_texts.h"
@@ -55,7 +56,7 @@ TriangleWindow::TriangleWindow(Session& s) : Form(window_names::kTriangles), s_(
     add_triangle_controls(*this);
     add_triangle_menus(*this);
     tips = {triangle_tips(), companion_menu_tips(), sound_menu_tips()};
-    text_tables = {triangle_texts()};
+    text_tables = {triangle_texts(), companion_menu_texts(), sound_menu_texts()};
     cancel_control = "chiudi";
     wire_handlers();
 }

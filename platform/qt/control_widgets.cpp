@@ -17,6 +17,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/zoom.h"
 
 namespace vexio {
@@ -246,6 +247,7 @@ QWidget* create_control_widget(const Control& c, QWidget* parent) {
     switch (c.kind) {
         case ControlKind::Label: {
             auto* label = new QLabel(parent);
+            mark_control_label(label);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
             label->setIndent(2);
@@ -284,6 +286,7 @@ QWidget* create_control_widget(const Control& c, QWidget* parent) {
             return new QGroupBox(parent);
         case ControlKind::Picture: {
             auto* picture = new QLabel(parent);
+            mark_control_label(picture);
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             return picture;
         }

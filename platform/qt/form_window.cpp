@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/caption_fit.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/zoom.h"
@@ -17,6 +18,7 @@ namespace vexio {
 FormWindow::FormWindow(Form& f)
     : form(&f), name(f.name()), window(new QWidget(nullptr, Qt::Window)) {
     window->setAttribute(Qt::WA_DeleteOnClose, false);
+    mark_form_window(window);
     layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

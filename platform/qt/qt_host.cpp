@@ -16,6 +16,7 @@
 #include <new>
 #include <utility>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/caption_style.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/file_lists.h"
@@ -48,6 +49,7 @@ QtHost::QtHost(Desktop& desktop, QString picture_dir, Zoom zoom,
       desktop_font_(QApplication::font()) {
     // The desktop, not Qt, decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
+    install_accessibility();
     // The desktop's style draws the captions, with access letters that read right.
     if (!dynamic_cast<CaptionStyle*>(QApplication::style()))
         QApplication::setStyle(

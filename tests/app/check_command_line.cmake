@@ -22,7 +22,8 @@ function(run)
 endfunction()
 
 string(REPLACE "." "\\." version "${VERSION}")
-run(ARGS --help STATUS 0 OUT "Usage: [^\n]*vexio.*vexio-script.*--version")
+# The usage line names the program as users call it, not by the path it was started by.
+run(ARGS --help STATUS 0 OUT "^Usage: vexio \\[options\\]\n.*vexio-script.*--version")
 run(ARGS --help-all STATUS 0 OUT "--version")
 run(ARGS -h STATUS 0 OUT "--help")
 run(ARGS --version STATUS 0 OUT "^vexio ${version}\n$")

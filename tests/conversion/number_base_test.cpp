@@ -123,14 +123,21 @@ TEST(NumberBase, PastesOfAnyLengthAreSafe) {
     EXPECT_FALSE(write_digits(NAN, 16));
 }
 
+// The digits of base^k in base: a one followed by k zeros.
+std::string power_digits(int k) {
+    std::string digits(static_cast<std::size_t>(k) + 1, '0');
+    digits.front() = '1';
+    return digits;
+}
+
 TEST(NumberBase, WritesEveryPowerOfTheBaseWithValidDigits) {
     double v = 1;
     for (int k = 0; k < 32; ++k, v *= 2) {
-        EXPECT_EQ(write_digits(v, 2), "1" + std::string(static_cast<std::size_t>(k), '0'));
+        EXPECT_EQ(write_digits(v, 2), power_digits(k));
     }
     v = 1;
     for (int k = 0; k < 12; ++k, v *= 16) {
-        EXPECT_EQ(write_digits(v, 16), "1" + std::string(static_cast<std::size_t>(k), '0'));
+        EXPECT_EQ(write_digits(v, 16), power_digits(k));
         EXPECT_EQ(write_digits(v - 1, 16), std::string(static_cast<std::size_t>(k), 'F'));
     }
 }

@@ -73,7 +73,7 @@ class Umask {
 TEST_F(FileStore, AReplacedFileKeepsItsPermissionBits) {
     const Umask mask(022);
     for (mode_t mode : {0600, 0640, 0664, 0604}) {
-        const fs::path f = dir_ / ("n" + std::to_string(mode) + ".txt");
+        const fs::path f = dir_ / (std::to_string(mode) + ".txt");
         write(f, "old", mode);
         ASSERT_TRUE(replace_file(f, "new"));
         EXPECT_EQ(bytes(f), "new");

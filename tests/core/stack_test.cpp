@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace vexio {
 namespace {
+
+using namespace std::string_literals;
 
 void fill(CalcState& s) {
     s.stack_x() = 1, s.stack_y() = 2, s.stack_z() = 3, s.stack_t() = 4;
@@ -29,7 +33,7 @@ TEST(Stack, EnterLosesVWithoutTouchingSpill) {
     CalcState s;
     fill(s);
     s.stack_spill = 99;
-    s.entry_text = "12";
+    s.entry_text = "12"s;
     enter(s);
     EXPECT_EQ(levels(s), (std::array<double, 8>{1, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(s.stack_spill, 99);

@@ -125,6 +125,33 @@ case_language_switch_conversion_open() {
     done
 }
 
+# In the load dialog the keyboard does what the mouse does: Escape cancels, Enter on a file
+# loads it as a double click would.
+case_load_dialog_keys() {
+    local saved=$session_dir/snapshots
+    mkdir -p "$saved"
+    printf 'type form1 42\nclick form1 entra\nclick form1 salva\nset Form6 Text1 "%s/conto"\nclick Form6 salva\n' \
+        "$saved" | "$VEXIO_SCRIPT" --data-dir "$DATA_DIR" >/dev/null
+    [ -f "$saved/conto.95d" ] || fail "no snapshot to load"
+    # The dialog opens on the directory the program was started in.
+    cd "$saved"
+    start_desktop
+    start_vexio
+    xdotool key F3
+    wait_window "Carica un file" >/dev/null
+    wait_active "Carica un file"
+    xdotool key Escape
+    wait_hidden "Carica un file"
+    wait_active Vexio
+    xdotool key F3
+    wait_window "Carica un file" >/dev/null
+    wait_active "Carica un file"
+    xdotool key Down Return
+    wait_hidden "Carica un file"
+    wait_active Vexio
+    expect_copied " 42"
+}
+
 window_width() {
     xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p'
 }

@@ -63,6 +63,7 @@ TEST_F(Notepad, OverwritingAsksAndNoKeepsTheFile) {
     save_as("conto.txt");
     ASSERT_EQ(platform.messages().size(), 1u);
     EXPECT_EQ(platform.messages()[0].text, "Il file esiste.\nVuoi sovrascriverlo?");
+    EXPECT_EQ(platform.messages()[0].title, "Salva un file");
     EXPECT_EQ(read_file(dir / "conto.txt"), "vecchio\n");
     ASSERT_TRUE(shown("Form8"));
 

@@ -81,6 +81,7 @@ TEST_F(SnapshotDialogs, OverwritingAsksAndNoKeepsTheOldFile) {
     ASSERT_EQ(platform.messages().size(), 1u);
     EXPECT_TRUE(platform.messages()[0].question);
     EXPECT_EQ(platform.messages()[0].text, "Il file esiste.\nVuoi sovrascriverlo?");
+    EXPECT_EQ(platform.messages()[0].title, "Salva un file") << "the dialog asks, by its title";
     EXPECT_EQ(read_file(dir / "conto.95d"), old_bytes);
     EXPECT_TRUE(shown("Form6")) << "No leaves the dialog open";
 
@@ -258,10 +259,78 @@ TEST_F(SnapshotDialogs, AnUnreadableDriveKeepsTheListsAndAsksForADiskette) {
     d.user_text("Drive", -1, (dir / "no-such-drive").string());
     ASSERT_EQ(platform.messages().size(), 1u);
     EXPECT_EQ(platform.messages()[0].text, "Inserire dischetto nel floppy");
+    EXPECT_EQ(platform.messages()[0].title, "Carica un file");
     EXPECT_EQ(d.ctl("Drive").text, drive_before);
     EXPECT_EQ(d.ctl("File").text, lists_before.text);
     EXPECT_EQ(d.ctl("File").items, lists_before.items);
 }
+
+// The keyboard does in the lists what the mouse does: Enter on an entry acts as its double
+// click, Escape cancels, wherever the focus is.
+struct ListKeyCase {
+    const char* name;
+    const char* dialog;
+    const char* list;
+    const char* entry;
+    int key;
+    const char* outcome;  // "saved", "loaded", "opened" (the directory shown), "closed"
+};
+
+void PrintTo(const ListKeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ListKeys : public SnapshotDialogs, public ::testing::WithParamInterface<ListKeyCase> {};
+
+TEST_P(ListKeys, ActAsTheMouseDoes) {
+    const ListKeyCase& c = GetParam();
+    fs::create_directories(dir / "sub");
+    s.state.stack_x() = 5;
+    save_as("conto", dir);
+    platform.queue_answer(true);
+    s.state.stack_x() = 7;
+    const bool saving = std::string(c.dialog) == "Form6";
+    if (saving) {
+        open_save_dialog(s);
+    } else {
+        open_load_dialog(s);
+    }
+    Form& d = *shown(c.dialog);
+    d.user_text(saving ? "Dir1" : "Directory", -1, dir.string());
+    if (*c.entry) pick(d, c.list, c.entry);
+    d.set_focus(c.list);
+    d.key({.code = c.key});
+
+    const std::string outcome = c.outcome;
+    EXPECT_EQ(s.desktop.loaded(c.dialog) == nullptr, outcome != "opened");
+    EXPECT_FALSE(shown("Form4")) << "no error box";
+    EXPECT_FALSE(shown("Form9")) << "no error box";
+    const double saved_x =
+        load_snapshot(dir / "conto.95d", CalcState{}, SnapshotKind::User).state.stack_x();
+    EXPECT_EQ(saved_x, outcome == "saved" ? 7 : 5);
+    EXPECT_EQ(s.state.stack_x(), outcome == "loaded" ? 5 : 7);
+    if (outcome == "opened") {
+        EXPECT_EQ(d.ctl(c.list).text, (dir / "sub").string());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, ListKeys,
+    ::testing::Values(ListKeyCase{"enter_on_a_file_loads_it", "Form5", "File", "conto.95d",
+                                  keys::Enter, "loaded"},
+                      ListKeyCase{"enter_on_a_file_saves_under_its_name", "Form6", "File1",
+                                  "conto.95d", keys::Enter, "saved"},
+                      ListKeyCase{"enter_on_a_directory_opens_it_to_load", "Form5", "Directory",
+                                  "sub", keys::Enter, "opened"},
+                      ListKeyCase{"enter_on_a_directory_opens_it_to_save", "Form6", "Dir1", "sub",
+                                  keys::Enter, "opened"},
+                      ListKeyCase{"escape_in_the_file_list_cancels_loading", "Form5", "File",
+                                  "conto.95d", keys::Escape, "closed"},
+                      ListKeyCase{"escape_in_the_file_list_cancels_saving", "Form6", "File1",
+                                  "conto.95d", keys::Escape, "closed"},
+                      ListKeyCase{"escape_in_the_directory_list_cancels", "Form5", "Directory", "",
+                                  keys::Escape, "closed"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SnapshotDialogs, TheMainWindowLeavesTheTopmostBandWhileADialogIsOpen) {
     s.state.always_on_top = -1;

@@ -73,7 +73,7 @@ TEST_F(KeyboardWindowTest, MenuItemOpensAndClosesTheCard) {
     EXPECT_TRUE(s.desktop.is_shown(*card()));
     EXPECT_EQ(card()->left, 4485);
     EXPECT_EQ(card()->top, 30);
-    EXPECT_EQ(card()->width, 2025);
+    EXPECT_EQ(card()->width, 2880);
     EXPECT_EQ(card()->height, kKeyboardCardFullHeight);
     EXPECT_TRUE(card()->topmost);
     EXPECT_TRUE(item_checked());

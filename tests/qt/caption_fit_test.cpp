@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/qt/caption_style.h"
 #include "platform/qt/program_data.h"
@@ -110,14 +114,42 @@ TEST(CaptionStyleTest, AccessLetterLineLiesBelowTheLettersTail) {
     EXPECT_GT(line_top, ink.back());
 }
 
-// Every window the main window opens, in each language, as the program shows them.
-class CaptionsReadWhole : public ::testing::TestWithParam<const char*> {
+// The sans-serif faces desktops commonly choose for their windows: the test sets each in turn,
+// so its verdict does not hang on the face this machine happens to prefer.
+constexpr const char* kDesktopFonts[] = {"DejaVu Sans", "Noto Sans", "Liberation Sans",
+                                         "Cantarell"};
+constexpr const char* kLanguageItems[] = {"ita", "deu", "eng"};
+
+// Every window the main window opens, in each language and under each desktop font, as the
+// program shows them.
+class CaptionsReadWhole : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {
   protected:
-    CaptionsReadWhole() : app(test_app()), platform(program_data_directory()), session(platform) {
+    CaptionsReadWhole()
+        : app(test_app()),
+          desktop_font(QApplication::font()),
+          platform(program_data_directory()),
+          session(platform) {
+        QFont font = desktop_font;
+        font.setFamily(QString::fromLatin1(family()));
+        QApplication::setFont(font);
         register_windows(session);
         EXPECT_TRUE(start_up(session));
         host = std::make_unique<QtHost>(session.desktop, program_data_directory());
     }
+
+    ~CaptionsReadWhole() override {
+        host.reset();
+        QApplication::setFont(desktop_font);
+    }
+
+    void SetUp() override {
+        // A missing face would be replaced by another without a word: say which is missing.
+        ASSERT_TRUE(QFontDatabase::hasFamily(QString::fromLatin1(family())))
+            << family() << " is not installed (scripts/deps.sh installs it)";
+    }
+
+    const char* family() const { return std::get<0>(GetParam()); }
+    const char* language_item() const { return std::get<1>(GetParam()); }
 
     Form& main() { return *session.desktop.loaded("form1"); }
 
@@ -127,6 +159,14 @@ class CaptionsReadWhole : public ::testing::TestWithParam<const char*> {
         std::vector<std::string> cut;
         QWidget* window = host->window(form_name);
         if (!window || !window->isVisible()) return {form_name + " not shown"};
+        // The window manager writes the title in bold beside the window's icon and its keys
+        // (close, minimise, maximise, on top: about 24 pixels each on common desktops).
+        QFont title_font = QApplication::font();
+        title_font.setBold(true);
+        constexpr int kTitleBarKeys = 5 * 24;
+        if (QFontMetricsF(title_font).horizontalAdvance(window->windowTitle()) + kTitleBarKeys >
+            window->width())
+            cut.push_back(form_name + "/title " + window->windowTitle().toStdString());
         for (auto* b : window->findChildren<QAbstractButton*>()) {
             if (!b->isVisible() || b->text().isEmpty()) continue;
             QStyleOptionButton opt;
@@ -154,17 +194,28 @@ class CaptionsReadWhole : public ::testing::TestWithParam<const char*> {
             if (need.width() > room.width() + 0.01 || need.height() > room.height() + 0.01)
                 cut.push_back(form_name + "/" + l->text().toStdString());
         }
+        // A text the program writes (the keyboard card) reads line by line, none broken.
+        for (auto* box : window->findChildren<QPlainTextEdit*>()) {
+            if (!box->isVisible() || !box->isReadOnly()) continue;
+            const qreal room = box->viewport()->width() - 2 * box->document()->documentMargin();
+            const QFontMetricsF m(box->font());
+            for (const QString& line : box->toPlainText().split(QLatin1Char('\n'))) {
+                if (m.horizontalAdvance(line) > room + 0.5)
+                    cut.push_back(form_name + "/" + line.toStdString());
+            }
+        }
         return cut;
     }
 
     QApplication& app;
+    QFont desktop_font;
     QtPlatform platform;
     Session session;
     std::unique_ptr<QtHost> host;
 };
 
 TEST_P(CaptionsReadWhole, InEveryWindow) {
-    main().menu_click(GetParam());
+    main().menu_click(language_item());
     for (const char* key :
          {"Misure", "complessi", "funzioni", "triangoli", "regist", "memorie", "note"})
         main().click(key);
@@ -195,7 +246,15 @@ TEST_P(CaptionsReadWhole, InEveryWindow) {
     EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CaptionsReadWhole, ::testing::Values("ita", "deu", "eng"));
+INSTANTIATE_TEST_SUITE_P(FontsAndLanguages, CaptionsReadWhole,
+                         ::testing::Combine(::testing::ValuesIn(kDesktopFonts),
+                                            ::testing::ValuesIn(kLanguageItems)),
+                         [](const auto& row) {
+                             std::string name =
+                                 std::string(std::get<0>(row.param)) + "_" + std::get<1>(row.param);
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace vexio

@@ -22,7 +22,7 @@ class Pad : public Form {
         add({.name = "open", .kind = ControlKind::Button});
         add({.name = "tell", .kind = ControlKind::Button});
         add({.name = "clock", .kind = ControlKind::Timer, .interval_ms = 1000});
-        add({.name = "choices", .kind = ControlKind::ListBox, .items = {"one", "two"}});
+        add({.name = "choices", .kind = ControlKind::ListBox}).items = {"one", "two"};
         menus().push_back({.name = "file",
                            .caption = "File",
                            .items = {{.name = "quit", .caption = "Quit"},

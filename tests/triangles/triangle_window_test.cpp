@@ -262,6 +262,10 @@ TEST_F(TriangleWindowTest, TextsFollowTheLanguageAtActivation) {
     EXPECT_EQ(text("calcola"), "&compute");
     EXPECT_EQ(text("unita"), "DEGREES");
     EXPECT_EQ(text("nome_dato", 2), "Angle y");
+    EXPECT_EQ(win().menu("piano").caption, "&On top");
+    EXPECT_EQ(win().menu("primo").caption, "&Always on top");
+    EXPECT_EQ(win().menu("ingombro").caption, "&Minimize");
+    EXPECT_EQ(win().menu("suo2").caption, "Sound &off");
     win().user_text("Text1", -1, "");
     win().click("calcola");
     EXPECT_EQ(text("Text1"), "Error");
@@ -271,6 +275,8 @@ TEST_F(TriangleWindowTest, TextsFollowTheLanguageAtActivation) {
     session.desktop.activate(win());
     EXPECT_EQ(text("nome_risultato", 7), "Fläche");
     EXPECT_EQ(text("chiudi"), "&Exit");
+    EXPECT_EQ(win().menu("suono").caption, "&Ton");
+    EXPECT_EQ(win().menu("primo").caption, "&Immer in Vordergrund");
     win().click("gradi");
     EXPECT_EQ(text("unita"), "RADIANT");
 }
