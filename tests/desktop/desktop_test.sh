@@ -128,13 +128,11 @@ case_language_switch_conversion_open() {
 # In the load dialog the keyboard does what the mouse does: Escape cancels, Enter on a file
 # loads it as a double click would.
 case_load_dialog_keys() {
-    local saved=$session_dir/snapshots
-    mkdir -p "$saved"
+    # The dialog opens on the test's home, where the program is started.
+    local saved=$HOME
     printf 'type form1 42\nclick form1 entra\nclick form1 salva\nset Form6 Text1 "%s/conto"\nclick Form6 salva\n' \
         "$saved" | "$VEXIO_SCRIPT" --data-dir "$DATA_DIR" >/dev/null
     [ -f "$saved/conto.95d" ] || fail "no snapshot to load"
-    # The dialog opens on the directory the program was started in.
-    cd "$saved"
     start_desktop
     start_vexio
     xdotool key F3
