@@ -23,8 +23,13 @@ end_session() {
 }
 trap end_session EXIT
 
+# The program's own output goes with the verdict: it is all a failure in CI leaves behind.
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$session_dir/vexio.log" ]; then
+        echo "--- the program's output:" >&2
+        tail -n 40 "$session_dir/vexio.log" >&2
+    fi
     exit 1
 }
 
