@@ -124,6 +124,7 @@ void ComplexWindow::load() {
     r_.self_update = false;
     show_entry_form();
     apply_tips_and_texts(*this, s_.state.language);
+    name_stack_values();
     set_focus(first_box());
 }
 
@@ -131,6 +132,7 @@ void ComplexWindow::activate() {
     show_companion_marks(s_, *this, "primo");
     return_to_entry();
     apply_tips_and_texts(*this, s_.state.language);
+    name_stack_values();
 }
 
 void ComplexWindow::unload() {
@@ -203,6 +205,17 @@ void ComplexWindow::refresh_stack() {
         const std::string row = "stac" + std::to_string(k);
         ctl(row + "x").text = formatted(polar ? p.modulus : rect.re);
         ctl(row + "y").text = formatted(polar ? p.angle : rect.im);
+    }
+    name_stack_values();
+}
+
+void ComplexWindow::name_stack_values() {
+    const bool polar = r_.entry_form == EntryForm::Polar;
+    const Language language = language_of(s_.state.language);
+    for (int k = 0; k < 8; ++k) {
+        const std::string row = "stac" + std::to_string(k);
+        ctl(row + "x").tip = stack_value_name(k, true, polar, language);
+        ctl(row + "y").tip = stack_value_name(k, false, polar, language);
     }
 }
 

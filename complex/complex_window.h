@@ -42,6 +42,7 @@ class ComplexWindow : public Form {
     void show_texts();
     void show_entry_form();
     void refresh_stack();
+    void name_stack_values();
     void lift_stack();
     void drop_stack();
     void return_to_entry();

@@ -285,5 +285,14 @@ TEST_F(ComplexWindowTest, RollDownAndSwap) {
     EXPECT_EQ(level(1).modulus, 2);
 }
 
+// A screen reader names each stack value by what its column shows in the form in use.
+TEST_F(ComplexWindowTest, StackValuesAreNamedForTheFormInUse) {
+    EXPECT_EQ(w().ctl("stac3x").tip, "Livello 3: modulo");
+    EXPECT_EQ(w().ctl("stac3y").tip, "Livello 3: angolo");
+    click("Option2");
+    EXPECT_EQ(w().ctl("stac3x").tip, "Livello 3: parte reale");
+    EXPECT_EQ(w().ctl("stac0y").tip, "Livello 0: parte immaginaria");
+}
+
 }  // namespace
 }  // namespace vexio

@@ -155,6 +155,8 @@ constexpr NamedValue kValues[] = {
     {"Form28", "num_da", -1, {"Valore da convertire", "Umzurechnender Wert", "Value to convert"}},
     {"Form29", "area", -1, {"Area", "Fläche", "Area"}},
     {"Form31", "riga", 2, {"Livello 2", "Ebene 2", "Level 2"}},
+    {"Form31", "stac2x", -1, {"Livello 2: modulo", "Ebene 2: Betrag", "Level 2: modulus"}},
+    {"Form31", "stac0y", -1, {"Livello 0: angolo", "Ebene 0: Winkel", "Level 0: angle"}},
 };
 
 TEST_P(ScreenReader, ReadsEachValueWithItsName) {
