@@ -40,15 +40,25 @@ QDate to_qdate(const CivilDate& d) {
     return QDate(d.year, d.month, d.day);
 }
 
-// Message boxes belong to the window the user is working in.
-QWidget* box_parent() {
-    return QApplication::activeWindow();
-}
-
 }  // namespace
 
 QtPlatform::QtPlatform(QString program_data) : program_data_(std::move(program_data)) {
     copy_default_sounds(ensure_data_directory());
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // Tied to a member object, so the connection ends with this platform.
+        QObject::connect(app, &QApplication::focusChanged, &qt_texts_,
+                         [this](QWidget*, QWidget* now) {
+                             if (now) last_active_ = now->window();
+                         });
+    }
+}
+
+// Message boxes belong to the window the user is working in, so the window manager keeps them
+// over it; when another program has the keyboard, to the one of ours the user left last.
+QWidget* QtPlatform::box_parent() const {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    if (last_active_ && last_active_->isVisible()) return last_active_;
+    return nullptr;
 }
 
 QString QtPlatform::ensure_data_directory() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QTranslator>
+#include <QWidget>
 
 #include "platform/platform.h"
 #include "platform/qt/sound_player.h"
@@ -37,10 +39,13 @@ class QtPlatform : public Platform {
   private:
     QString ensure_data_directory();
     void copy_default_sounds(const QString& data_dir);
+    QWidget* box_parent() const;
 
     QString program_data_;
     SoundPlayer sounds_;
     QTranslator qt_texts_;
+    // The program's window the user worked in last, for boxes that come while none is active.
+    QPointer<QWidget> last_active_;
 };
 
 }  // namespace vexio
