@@ -70,7 +70,11 @@ void show_above_main(Session& s, Form& dialog, std::function<void()> after) {
     const Form* opener = s.desktop.active();
     if (!opener) opener = s.desktop.loaded(window_names::kMain);
     if (opener && opener != &dialog) place_over(dialog, *opener);
-    if (always_on_top(s.state)) place_main_topmost(s, false);
+    // Above the companion windows too, which stay in the topmost band while the dialog is open.
+    if (always_on_top(s.state)) {
+        place_main_topmost(s, false);
+        dialog.topmost = true;
+    }
     s.desktop.show_modal(dialog, [&s, after = std::move(after)] {
         if (always_on_top(s.state)) place_main_topmost(s, true);
         if (after) after();

@@ -35,9 +35,9 @@ void activate_main(Session& s);
 void return_to_main(Session& s);
 
 // Shows a dialog modally over the window that opens it (the active one, else the
-// main window): the main window leaves the topmost band while the dialog is
-// open when always-on-top is on, and comes back into it when the dialog closes;
-// then `after` runs.
+// main window): when always-on-top is on, the dialog joins the topmost band and
+// the main window leaves it while the dialog is open, and comes back into it when
+// the dialog closes; then `after` runs.
 void show_above_main(Session& s, Form& dialog, std::function<void()> after = {});
 
 // Shows the window `name` at (dx, dy) from the main window's corner, sets

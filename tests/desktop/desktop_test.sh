@@ -350,13 +350,16 @@ close_by_saving() {
 # closes, the keyboard is back with the main window, which is the same window, on top again.
 case_dialogs_over_main_on_top() {
     start_on_top
-    local way dialog
+    xdotool key alt+r
+    local registers way dialog
+    registers=$(wait_window Registri)
     for way in escape cancel_key window_manager saving; do
         xdotool key F2
         dialog=$(wait_window "Salva un file")
         wait_active "Salva un file"
         expect_transient_for_main "$dialog" "Salva un file"
         expect_over_main "$dialog"
+        expect_stacked_above "$dialog" "$registers"
         "close_by_$way" "$dialog"
         wait_hidden "Salva un file"
         keys_reach_main 4${#way}
@@ -376,6 +379,28 @@ case_dialogs_over_main_on_top() {
     keys_reach_main 78
     same_main_window
     expect_no_alarm
+}
+
+# Where the window manager keeps the windows in the order it stacks them, bottom first, the
+# first window lies above the second; managers without that list (or without an above band)
+# are not asked.
+stacked_above() {
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+    local position=0 id first=-1 second=-1
+    for id in $order; do
+        (($(printf '%d' "$id") == $1)) && first=$position
+        (($(printf '%d' "$id") == $2)) && second=$position
+        position=$((position + 1))
+    done
+    ((first > second && second >= 0))
+}
+
+expect_stacked_above() {
+    keeps_above || return 0
+    xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -q "window id" || return 0
+    poll stacked_above "$1" "$2" ||
+        fail "\"$(xdotool getwindowname "$1")\" lies under \"$(xdotool getwindowname "$2")\""
 }
 
 # A window's place and size on the screen: x y width height.
