@@ -53,7 +53,9 @@ std::string temporary_name(std::string_view target_name) {
     std::snprintf(tag.data(), tag.size(), ".%d-%u-%llx", static_cast<int>(::getpid()), ++counter,
                   static_cast<unsigned long long>(tick) & 0xFFFFFF);
     // Room for the tag within the longest name a folder takes.
-    return "." + std::string(target_name.substr(0, 200)) + tag.data() + std::string(kEnding);
+    std::string name = ".";
+    name.append(target_name.substr(0, 200)).append(tag.data()).append(kEnding);
+    return name;
 }
 
 std::optional<pid_t> temporary_writer(std::string_view name) {

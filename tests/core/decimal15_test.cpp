@@ -28,10 +28,10 @@ std::string shown(double v) {
     const Decimal15 d = to_decimal15(v);
     char exponent[8];
     const auto res = std::to_chars(exponent, exponent + sizeof exponent, std::abs(d.exponent));
-    std::string e(exponent, res.ptr);
-    if (e.size() < 2) e.insert(0, "0");
-    return std::string(d.digits, static_cast<std::size_t>(d.count)) + " e" +
-           (d.exponent < 0 ? "-" : "+") + e;
+    std::string out(d.digits, static_cast<std::size_t>(d.count));
+    out.append(" e").push_back(d.exponent < 0 ? '-' : '+');
+    if (res.ptr - exponent < 2) out.push_back('0');
+    return out.append(exponent, res.ptr);
 }
 
 TEST(Decimal15, AgreesWithPrintfOnValuesAcrossTheRange) {

@@ -79,9 +79,8 @@ TEST_F(MainWindowTest, TypedExponentsMatchTheirPastedText) {
         for (int k = 1; k < count; ++k)
             digits += static_cast<char>('0' + digit(random));
         const int point = std::uniform_int_distribution<int>(0, count)(random);
-        std::string mantissa = digits.substr(0, static_cast<std::size_t>(point));
-        if (point < count) mantissa += "." + digits.substr(static_cast<std::size_t>(point));
-        if (mantissa.front() == '.') mantissa.insert(0, "0");
+        std::string mantissa = point == 0 ? "0" : digits.substr(0, static_cast<std::size_t>(point));
+        if (point < count) mantissa.append(".").append(digits, static_cast<std::size_t>(point));
         const int e = exponent(random);
         press("Can " + keys_of(mantissa, e));
         ASSERT_EQ(st().stack_x(), pasted(mantissa, e)) << mantissa << " esp " << e;
