@@ -185,18 +185,20 @@ void EquationWindow::report_failure(Failure failure) {
     // Texts of an earlier equation must not stand beside this one's echo.
     for (const RootRow& row : root_rows)
         ctl(row.text).text.clear();
-    play_error_sound(s_);
-    s_.platform.message_box(
-        "Errore imprevisto.\nErrore Nr.: " + std::to_string(failure_number(failure)), "");
+    show_failure(failure);
 }
 
 void EquationWindow::refuse_coefficient(std::size_t box) {
     // Nothing is solved from a number the user did not type: the last
     // equation and its roots stay as they were, the text as it was typed.
+    show_failure(Failure::Overflow);
+    set_focus(coefficient_boxes[box]);
+}
+
+void EquationWindow::show_failure(Failure failure) {
     play_error_sound(s_);
     s_.platform.message_box(
-        "Errore imprevisto.\nErrore Nr.: " + std::to_string(failure_number(Failure::Overflow)), "");
-    set_focus(coefficient_boxes[box]);
+        "Errore imprevisto.\nErrore Nr.: " + std::to_string(failure_number(failure)), "");
 }
 
 void EquationWindow::paste_into(int box) {

@@ -43,6 +43,8 @@ class EquationWindow : public Form {
     void report_failure(Failure failure);
     // A coefficient beyond the double range: the error, and its box to correct.
     void refuse_coefficient(std::size_t box);
+    // The error sound and the failure's numbered message.
+    void show_failure(Failure failure);
     void paste_into(int box);
     void copy_part(int row, bool imaginary);
     void choose_row(int row);
