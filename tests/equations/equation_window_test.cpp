@@ -21,7 +21,7 @@ class MainStub : public Form {
 class EquationWindowTest : public testing::Test {
   protected:
     EquationWindowTest() {
-        session.state.language = "it";
+        session.state.language = Language::Italian;
         session.state.decimals = 2;
         session.state.sound_mode = SoundMode::OwnFiles;
         session.desktop.register_form("form1", [] { return std::make_unique<MainStub>(); });
@@ -259,7 +259,7 @@ TEST_F(EquationWindowTest, PasteTakesTheWholeText) {
 }
 
 TEST_F(EquationWindowTest, CaptionsFollowTheLanguageAtActivation) {
-    session.state.language = "de";
+    session.state.language = Language::German;
     session.desktop.activate(session.desktop.form("form1"));
     session.desktop.activate(win());
     EXPECT_EQ(win().caption, "Gleichungen");
@@ -267,10 +267,6 @@ TEST_F(EquationWindowTest, CaptionsFollowTheLanguageAtActivation) {
     EXPECT_EQ(text("incolla_a"), "paste a");
     EXPECT_EQ(text("incolla_e"), "incolla e");
     EXPECT_EQ(win().menu("ingombro").caption, "&Minimalwindow");
-    session.state.language = "xx";
-    session.desktop.activate(session.desktop.form("form1"));
-    session.desktop.activate(win());
-    EXPECT_EQ(text("calcola"), "Rechnen");
 }
 
 TEST_F(EquationWindowTest, CompactAndReopening) {

@@ -32,7 +32,7 @@ class StubMain : public Form {
 class FilesFixture : public ::testing::Test {
   protected:
     FilesFixture() {
-        s.state.language = "it";
+        s.state.language = Language::Italian;
         s.state.sound_mode = SoundMode::OwnFiles;
         s.desktop.register_form("form1", [] { return std::make_unique<StubMain>(); });
         register_file_windows(s);

@@ -105,7 +105,7 @@ class HelpFixture : public ::testing::Test {
     HelpFixture() {
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
-        s.state.language = "it";
+        s.state.language = Language::Italian;
         s.state.sound_mode = SoundMode::OwnFiles;
         s.desktop.register_form("form1", [] { return std::make_unique<StandInMain>(); });
         register_help_windows(s);
