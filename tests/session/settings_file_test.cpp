@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "posix_files/posix_file_system.h"
+#include "session/state_files.h"
 #include "tests/test_dir.h"
 
 namespace vexio {
@@ -24,6 +26,7 @@ class SettingsFile : public ::testing::Test {
     }
     TestDir dir_;
     fs::path file_;
+    PosixFileSystem disk_;
 };
 
 // Root run with a user's home: the user's link in place of the settings leads
@@ -35,10 +38,10 @@ TEST_F(SettingsFile, AnotherUsersLinkInItsPlaceIsReplacedNotFollowed) {
     ASSERT_EQ(::lchown(file_.c_str(), 65534, 65534), 0);
 
     CalcState s;
-    read_settings(file_, s);
+    read_settings(disk_, file_, s);
     EXPECT_EQ(s.colour, 0) << "the link's target is not read";
     s.colour = 5;
-    ASSERT_TRUE(write_setting(file_, SettingsRecord::Colour, s));
+    ASSERT_TRUE(write_setting(disk_, file_, SettingsRecord::Colour, s));
     EXPECT_FALSE(fs::is_symlink(file_));
     EXPECT_EQ(fs::file_size(file_), 15u * 34u);
     EXPECT_EQ(fs::file_size(dir_ / "root.conf"), 16u * 34u);
@@ -50,7 +53,7 @@ TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
     CalcState s;
     s.colour = 4;
     s.language = "de";
-    read_settings(file_, s);
+    read_settings(disk_, file_, s);
     EXPECT_EQ(s.usa_dates, 0);
     EXPECT_EQ(s.save_on_exit, 0);
     EXPECT_EQ(s.language, "it");
@@ -64,11 +67,11 @@ TEST_F(SettingsFile, EachRecordIsWrittenAloneAndReadBack) {
     s.sound_mode = SoundMode::SystemBeep;
     for (auto r : {SettingsRecord::UsaDates, SettingsRecord::SaveOnExit, SettingsRecord::Language,
                    SettingsRecord::Colour, SettingsRecord::Sound}) {
-        ASSERT_TRUE(write_setting(file_, r, s));
+        ASSERT_TRUE(write_setting(disk_, file_, r, s));
     }
     EXPECT_EQ(fs::file_size(file_), 16u * 34u);
     CalcState back;
-    read_settings(file_, back);
+    read_settings(disk_, file_, back);
     EXPECT_EQ(back.usa_dates, 1);
     EXPECT_EQ(back.save_on_exit, -1);
     EXPECT_EQ(back.language, "en");
@@ -80,11 +83,11 @@ TEST_F(SettingsFile, WritingOneRecordKeepsTheOthers) {
     CalcState s;
     s.language = "de";
     s.colour = 3;
-    ASSERT_TRUE(write_setting(file_, SettingsRecord::Language, s));
+    ASSERT_TRUE(write_setting(disk_, file_, SettingsRecord::Language, s));
     s.language = "en";
-    ASSERT_TRUE(write_setting(file_, SettingsRecord::Colour, s));
+    ASSERT_TRUE(write_setting(disk_, file_, SettingsRecord::Colour, s));
     CalcState back;
-    read_settings(file_, back);
+    read_settings(disk_, file_, back);
     EXPECT_EQ(back.language, "de");
     EXPECT_EQ(back.colour, 3);
     std::ifstream in(file_, std::ios::binary);
@@ -100,7 +103,7 @@ TEST_F(SettingsFile, AGarbledLanguageRecordFallsBackToItalian) {
     b[14 * 34] = 5;
     std::ofstream(file_, std::ios::binary) << b;
     CalcState s;
-    read_settings(file_, s);
+    read_settings(disk_, file_, s);
     EXPECT_EQ(s.language, "it");
     EXPECT_EQ(s.colour, 5);
 }
@@ -118,9 +121,9 @@ class LanguageRecord : public SettingsFile, public ::testing::WithParamInterface
 TEST_P(LanguageRecord, ReadsAsASpokenLanguage) {
     CalcState written;
     written.language = GetParam().stored;
-    ASSERT_TRUE(write_setting(file_, SettingsRecord::Language, written));
+    ASSERT_TRUE(write_setting(disk_, file_, SettingsRecord::Language, written));
     CalcState s;
-    read_settings(file_, s);
+    read_settings(disk_, file_, s);
     EXPECT_EQ(s.language, GetParam().read);
 }
 
