@@ -1,6 +1,5 @@
 #include "core/settings_file.h"
 
-#include "core/file_store.h"
 #include "core/language.h"
 #include "core/record_image.h"
 
@@ -14,12 +13,10 @@ constexpr std::int16_t kSaveOnExitSet = -1;
 
 }  // namespace
 
-void read_settings(const std::filesystem::path& file, CalcState& state) {
-    FileRead read = read_whole_file(file, kMaxReadBytes, Links::OwnOnly);
-    read_settings(
-        RecordImage(kSettingsRecordSize,
-                    read.status == ReadStatus::Ok ? std::move(read.bytes) : std::string{}),
-        state);
+void read_settings(const FileRead& read, CalcState& state) {
+    read_settings(RecordImage(kSettingsRecordSize,
+                              read.status == ReadStatus::Ok ? read.bytes : std::string{}),
+                  state);
 }
 
 void read_settings(const RecordImage& image, CalcState& state) {
@@ -33,10 +30,9 @@ void read_settings(const RecordImage& image, CalcState& state) {
     state.sound_mode = static_cast<SoundMode>(image.get_int16(16).value_or(0));
 }
 
-bool write_setting(const std::filesystem::path& file, SettingsRecord record,
-                   const CalcState& state) {
-    FileRead old = read_whole_file(file, kMaxReadBytes, Links::OwnOnly);
-    if (old.status == ReadStatus::Failed) return false;
+std::optional<std::string> settings_with(FileRead old, SettingsRecord record,
+                                         const CalcState& state) {
+    if (old.status == ReadStatus::Failed) return std::nullopt;
     RecordImage image(kSettingsRecordSize, std::move(old.bytes));
     const int n = static_cast<int>(record);
     switch (record) {
@@ -56,7 +52,7 @@ bool write_setting(const std::filesystem::path& file, SettingsRecord record,
             image.put_int16(n, static_cast<std::int16_t>(state.sound_mode));
             break;
     }
-    return replace_file(file, image.bytes(), Links::OwnOnly);
+    return image.bytes();
 }
 
 }  // namespace vexio::inline core

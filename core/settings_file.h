@@ -1,9 +1,10 @@
 #pragma once
 
-#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/calc_state.h"
+#include "core/file_read.h"
 #include "core/record_image.h"
 
 namespace vexio::inline core {
@@ -22,16 +23,17 @@ enum class SettingsRecord {
 
 // The settings file lives in the program's data folder: another user's link in
 // its place is not read, and a write replaces it with a file of its own.
+inline constexpr Links kSettingsLinks = Links::OwnOnly;
 
 // Reads records 12 to 16 into the state. A missing file, or a record missing or
 // unreadable, gives the default for that preference (off; Italian for the language).
 // A language code other than "it", "de" or "en" reads as Italian.
-void read_settings(const std::filesystem::path& file, CalcState& state);
+void read_settings(const FileRead& read, CalcState& state);
 void read_settings(const RecordImage& image, CalcState& state);
 
-// Writes one record from the state, keeping every other byte of the file.
-// Returns false when the file could not be written; it is then left as it was.
-bool write_setting(const std::filesystem::path& file, SettingsRecord record,
-                   const CalcState& state);
+// The file's bytes with one record written from the state and every other byte
+// kept; nothing when the old file could not be read, which is then left as it was.
+std::optional<std::string> settings_with(FileRead old, SettingsRecord record,
+                                         const CalcState& state);
 
 }  // namespace vexio::inline core

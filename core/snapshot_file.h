@@ -1,8 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
+#include <string>
 
+#include "core/file_read.h"
 #include "core/snapshot.h"
 
 namespace vexio::inline core {
@@ -16,18 +17,19 @@ struct SnapshotLoad {
     CalcState state;  // the state read; the given state unchanged unless Ok
 };
 
-// The exit snapshot is a file of the program's data folder and takes links as
-// Links::OwnOnly; a user snapshot follows them (see file_store.h).
+// How a snapshot's file takes links: the exit snapshot is a file of the
+// program's data folder (Links::OwnOnly); a user snapshot follows them.
+Links snapshot_links(SnapshotKind kind);
 
-// Reads a snapshot file over `state`. A missing file reads every field as zero
-// or empty. An unreadable file (not a regular file, cut inside a value, a text
+// A snapshot read over `state`. A missing file reads every field as zero or
+// empty. An unreadable file (not a regular file, cut inside a value, a text
 // length that does not fit, a number that is NaN or infinite) leaves the state
 // as it was.
-SnapshotLoad load_snapshot(const std::filesystem::path& file, const CalcState& state,
-                           SnapshotKind kind);
+SnapshotLoad snapshot_from(FileRead read, const CalcState& state, SnapshotKind kind);
 
-// Writes a snapshot, keeping the bytes of the records the map does not write;
-// the old file stays as it was when the write fails.
-bool save_snapshot(const std::filesystem::path& file, const CalcState& state, SnapshotKind kind);
+// The file's bytes with the snapshot written, keeping the bytes of the records
+// the map does not write; nothing when the old file could not be read, which
+// is then left as it was.
+std::optional<std::string> snapshot_with(FileRead old, const CalcState& state, SnapshotKind kind);
 
 }  // namespace vexio::inline core

@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "core/cp1252.h"
-#include "core/file_store.h"
 
 namespace vexio::inline core {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -108,8 +105,7 @@ std::size_t first_overlong_line(std::string_view bytes) {
 
 }  // namespace
 
-TextRead read_text_lines(const fs::path& file) {
-    FileRead read = read_whole_file(file);
+TextRead read_text_lines(FileRead read) {
     std::string& bytes = read.bytes;
     bool ok = read.status == ReadStatus::Ok;
     if (!ok) {
@@ -134,8 +130,4 @@ std::string plain_line_ends(std::string_view text) {
     return out;
 }
 
-bool write_text_file(const fs::path& file, std::string_view text) {
-    return replace_file(file, plain_line_ends(text));
-}
-
-}  // namespace vexio::inline core
+}  // namespace vexio

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/file_read.h"
 
 namespace vexio::inline core {
 
@@ -35,14 +36,10 @@ struct TextRead {
     std::vector<std::string> lines;  // every complete line read, also after a failure
 };
 
-// Reads a note. Only a regular file of a sensible size is read (see
-// read_whole_file); anything else fails at once with no lines. A line longer
-// than kMaxNoteLineBytes fails the read, with the lines before it.
-TextRead read_text_lines(const std::filesystem::path& file);
-
-// Writes `text` with "\n" line ends; the old file is replaced only by a
-// complete new one and keeps what it is (see replace_file); false when that failed.
-bool write_text_file(const std::filesystem::path& file, std::string_view text);
+// A note from the read of its file: only a whole read of a regular file of a
+// sensible size is ok. After a failed read the lines complete before it stay;
+// a line longer than kMaxNoteLineBytes fails the read, with the lines before it.
+TextRead read_text_lines(FileRead read);
 
 // "\r\n" turned into "\n".
 std::string plain_line_ends(std::string_view text);

@@ -1,11 +1,10 @@
 #include "files/file_dialog.h"
 
 #include <algorithm>
-#include <system_error>
 #include <utility>
 
+#include "core/file_lists.h"
 #include "files/error_boxes.h"
-#include "files/file_lists.h"
 #include "forms/window_frame.h"
 
 namespace vexio::inline files {
@@ -38,7 +37,7 @@ std::string directory_label(const std::string& directory) {
 }
 
 FileDialog::FileDialog(Session& s, std::string name, BrowserNames names, std::string pattern)
-    : Form(std::move(name)), s_(s), names_(names), drives_(read_drives()) {
+    : Form(std::move(name)), s_(s), names_(names), drives_(s.platform.files().drives()) {
     width = 5100;
     height = client_height(4500, false);
     close_box = true;
@@ -136,8 +135,9 @@ void FileDialog::close_dialog() {
 
 bool FileDialog::show_directory(const fs::path& dir) {
     const std::string text = directory_text(dir);
-    auto dirs = list_directories(text);
-    auto files = list_files(text, ctl(names_.file).pattern);
+    FileSystem& store = s_.platform.files();
+    auto dirs = store.directories(text);
+    auto files = store.files(text, ctl(names_.file).pattern);
     if (!dirs || !files) return false;
     directory_ = text;
     drive_ = drive_of(text, drives_);
@@ -162,9 +162,8 @@ bool FileDialog::show_directory(const fs::path& dir) {
 }
 
 void FileDialog::start_browsing() {
-    std::error_code ec;
-    const fs::path current = fs::current_path(ec);
-    if (!ec && show_directory(current)) return;
+    const fs::path current = s_.platform.files().current_directory();
+    if (!current.empty() && show_directory(current)) return;
     show_directory("/");
 }
 

@@ -1,6 +1,5 @@
 #include "files/note_dialogs.h"
 
-#include "core/text_file.h"
 #include "files/error_boxes.h"
 #include "files/file_tips.h"
 #include "files/notepad_window.h"
@@ -43,7 +42,7 @@ void NoteOpenDialog::accept() {
         show_file_error_box(s_, FileErrorBox::CannotOpen);
         return;
     }
-    const TextRead read = read_text_lines(name);
+    const TextRead read = s_.platform.files().read_text(name);
     // Lines read before a failure stay in the note.
     if (NotepadWindow* note = notepad(s_)) note->append_lines(read.lines);
     if (!read.ok) {
@@ -67,7 +66,7 @@ void NoteSaveDialog::accept() {
     if (!file) return;
     const NotepadWindow* note = notepad(s_);
     const std::string text = (note ? note->note() : std::string()) + "\n";
-    if (!write_text_file(*file, text)) {
+    if (!s_.platform.files().write_text(*file, text)) {
         show_file_error_box(s_, FileErrorBox::CannotOpen);
         return;
     }

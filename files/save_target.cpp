@@ -1,7 +1,5 @@
 #include "files/save_target.h"
 
-#include <system_error>
-
 #include "files/error_boxes.h"
 #include "files/file_names.h"
 #include "files/file_texts.h"
@@ -24,13 +22,12 @@ std::optional<fs::path> confirm_save_target(Session& s, std::string_view typed,
         return std::nullopt;
     }
     // A link counts as a file whatever it leads to, a link to nothing too.
-    std::error_code ec;
-    const fs::file_status there = fs::symlink_status(*file, ec);
-    if (!fs::status_known(there)) {
+    const std::optional<bool> taken = s.platform.files().name_taken(*file);
+    if (!taken) {
         show_file_error_box(s, FileErrorBox::CannotOpen);
         return std::nullopt;
     }
-    if (fs::exists(there) &&
+    if (*taken &&
         !s.platform.ask_yes_no(std::string(kOverwriteQuestion.in(s.state.language)),
                                std::string(title)))
         return std::nullopt;

@@ -1,12 +1,12 @@
 #include "files/snapshot_dialogs.h"
 
-#include "core/snapshot_file.h"
 #include "files/error_boxes.h"
 #include "files/file_names.h"
 #include "files/file_tips.h"
 #include "files/save_target.h"
 #include "forms/window_names.h"
 #include "session/companion_window.h"
+#include "session/state_files.h"
 
 namespace vexio::inline files {
 
@@ -26,7 +26,7 @@ void SnapshotSaveDialog::accept() {
     play_key_sound(s_);
     const auto file = confirm_save_target(s_, ctl("Text1").text, directory(), kExtension, caption);
     if (!file) return;
-    if (!save_snapshot(*file, s_.state, SnapshotKind::User)) {
+    if (!save_snapshot(s_.platform.files(), *file, s_.state, SnapshotKind::User)) {
         show_file_error_box(s_, FileErrorBox::CannotOpen);
         return;
     }
@@ -53,7 +53,7 @@ void SnapshotLoadDialog::accept() {
         return;
     }
     // Only a complete read is applied; a missing or damaged file changes nothing.
-    SnapshotLoad read = load_snapshot(name, s_.state, SnapshotKind::User);
+    SnapshotLoad read = load_snapshot(s_.platform.files(), name, s_.state, SnapshotKind::User);
     if (read.status != SnapshotStatus::Ok) {
         show_file_error_box(s_, FileErrorBox::CannotOpen);
         return;

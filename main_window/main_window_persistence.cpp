@@ -3,11 +3,11 @@
 // restoring of the windows from a state just read.
 #include <filesystem>
 
-#include "core/snapshot_file.h"
 #include "forms/window_names.h"
 #include "main_window/companions.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_texts.h"
+#include "session/state_files.h"
 
 namespace vexio::inline main_window {
 
@@ -61,7 +61,7 @@ void MainWindow::take_display_texts() {
 bool MainWindow::write_exit_snapshot() {
     take_display_texts();
     const auto file = std::filesystem::path(windows_directory(s_)) / kExitSnapshotName;
-    return save_snapshot(file, st_, SnapshotKind::AtExit);
+    return save_snapshot(s_.platform.files(), file, st_, SnapshotKind::AtExit);
 }
 
 void MainWindow::show_companion(const char* name, bool shown, int dx, int dy) {

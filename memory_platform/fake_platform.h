@@ -7,6 +7,7 @@
 
 #include "memory_platform/recent_log.h"
 #include "platform/platform.h"
+#include "posix_files/posix_file_system.h"
 
 namespace vexio::inline memory_platform {
 
@@ -20,7 +21,8 @@ struct ShownMessage {
 // The Platform kept in memory: a chosen data directory, a clipboard string,
 // logs of what the program asked for (sounds, message boxes, help pages),
 // scripted answers to Yes/No boxes, a fixed regional format and a fixed date
-// and time with English day and month names.
+// and time with English day and month names. Files are the machine's own
+// unless another file service is given.
 class FakePlatform : public Platform {
   public:
     // The data directory is created when first asked for, like the real one.
@@ -36,6 +38,8 @@ class FakePlatform : public Platform {
     void set_seconds_since_midnight(int s) { seconds_ = s; }
     // Queues the answer to the next Yes/No box; without one the answer is No.
     void queue_answer(bool yes) { answers_.push_back(yes); }
+    // Files from `files` from now on (a tree in memory, say); it must outlive the platform.
+    void use_files(FileSystem& files) { files_ = &files; }
 
     // What happened since the last call of the same function, oldest first.
     // Sounds are file names ("tasto.wav") or "beep"; help launches are help file names.
@@ -63,6 +67,7 @@ class FakePlatform : public Platform {
 
     // Platform.
     std::string data_directory() override;
+    FileSystem& files() override { return *files_; }
     void play_sound(const std::string& path) override;
     void beep() override;
     // Out of line: g++ 12 warns falsely about an inlined copy of the optional text.
@@ -81,6 +86,8 @@ class FakePlatform : public Platform {
 
   private:
     std::string data_dir_;
+    PosixFileSystem disk_;
+    FileSystem* files_ = &disk_;
     std::optional<std::string> clipboard_;
     RecentLog<std::string> sounds_{kLogLimit};
     RecentLog<std::string> sound_paths_{kLogLimit};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/number_format.h"
+#include "platform/file_system.h"
 
 namespace vexio::inline platform {
 
@@ -22,6 +23,9 @@ class Platform {
 
     // The per-user data directory (created when missing), without a trailing separator.
     virtual std::string data_directory() = 0;
+
+    // Every file read, saved or listed.
+    virtual FileSystem& files() = 0;
 
     // Plays a sound file asynchronously, replacing the sound playing; a missing
     // file or no sound device is silent.

@@ -5,12 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/file_store.h"
-#include "core/settings_file.h"
-#include "core/snapshot_file.h"
 #include "files/error_boxes.h"
 #include "forms/window_names.h"
 #include "main_window/main_window.h"
+#include "session/state_files.h"
 #include "session/unexpected_failure.h"
 
 namespace vexio::inline program {
@@ -27,7 +25,7 @@ std::filesystem::path data_file(Session& s, const char* name) {
 // false in that case.
 bool read_exit_snapshot(Session& s) {
     const std::filesystem::path file = data_file(s, kExitSnapshotName);
-    SnapshotLoad read = load_snapshot(file, s.state, SnapshotKind::AtExit);
+    SnapshotLoad read = load_snapshot(s.platform.files(), file, s.state, SnapshotKind::AtExit);
     switch (read.status) {
         case SnapshotStatus::Ok:
             s.state = std::move(read.state);
@@ -35,7 +33,7 @@ bool read_exit_snapshot(Session& s) {
         case SnapshotStatus::Missing:
             return true;
         case SnapshotStatus::Unreadable:
-            set_aside(file);
+            s.platform.files().set_aside(file);
             return false;
     }
     return true;
@@ -44,7 +42,7 @@ bool read_exit_snapshot(Session& s) {
 // Start-up from the window title on; any failure is reported by the caller.
 void start_main_window(Session& s) {
     s.state.language = Language::Italian;
-    read_settings(data_file(s, kSettingsFileName), s.state);
+    read_settings(s.platform.files(), data_file(s, kSettingsFileName), s.state);
     s.platform.use_language(std::string(language_code(s.state.language)));
     const bool snapshot_read = !s.state.save_on_exit || read_exit_snapshot(s);
     // Every start is in degrees, whatever the snapshot held; the main window's

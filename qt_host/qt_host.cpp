@@ -19,7 +19,6 @@
 #include "qt_host/accessibility.h"
 #include "qt_host/caption_style.h"
 #include "qt_host/control_widgets.h"
-#include "qt_host/file_lists.h"
 #include "qt_host/form_window.h"
 #include "session/unexpected_failure.h"
 
@@ -269,18 +268,16 @@ void QtHost::sync_controls(FormWindow& w) {
         watch_view(w, i);
         connect_view(w, i);
     }
-    auto& controls = w.form->controls();
+    const auto& controls = w.form->controls();
     bool captions_changed = false;
     bool layout_changed = false;
     for (std::size_t i = 0; i < w.views.size(); ++i) {
         ControlView& v = w.views[i];
-        // The model's controls are data; lists of the file system are filled here.
-        Control& c = const_cast<Control&>(controls[i]);
+        const Control& c = controls[i];
         if (v.kind == ControlKind::Timer) {
             sync_timer(v, c);
             continue;
         }
-        refresh_file_list(c, v);
         const Control& was = v.shown;
         const bool placed = v.first || c.left != was.left || c.top != was.top ||
                             c.width != was.width || c.height != was.height ||
@@ -296,7 +293,7 @@ void QtHost::sync_controls(FormWindow& w) {
         } catch (const std::bad_alloc&) {
             // No room for the new text: the control goes back to the text its widget still
             // shows, so a note that was there stays, and the failure is reported.
-            c.text = v.shown.text;
+            if (Control* model = w.form->find(v.name, v.index)) model->text = v.shown.text;
             throw;
         }
         v.first = false;
@@ -313,15 +310,6 @@ void QtHost::sync_timer(ControlView& v, const Control& c) {
         v.timer->start(c.interval_ms);
     }
     v.shown = c;
-}
-
-void QtHost::refresh_file_list(Control& c, const ControlView& v) {
-    if (c.kind != ControlKind::DriveList && c.kind != ControlKind::DirList &&
-        c.kind != ControlKind::FileList)
-        return;
-    if (!v.first && c.text == v.shown.text && c.pattern == v.shown.pattern) return;
-    c.items = file_list_entries(c);
-    if (c.kind != ControlKind::DriveList) c.list_index = -1;
 }
 
 void QtHost::sync_visibility(FormWindow& w) {

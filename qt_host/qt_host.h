@@ -81,7 +81,6 @@ class QtHost : public QObject {
     void sync_focus(FormWindow& w);
     // Asks the window manager to make f's window the active one, unless it is already.
     void bring_forward(Form* f);
-    void refresh_file_list(Control& c, const ControlView& v);
     void forget(FormWindow& w);
     void watch_view(FormWindow& w, std::size_t i);
     void connect_view(FormWindow& w, std::size_t i);

@@ -15,12 +15,9 @@
 #include <QUrl>
 #include <array>
 #include <filesystem>
-#include <system_error>
 #include <utility>
 
-#include "core/file_store.h"
-
-namespace vexio::inline qt_host {
+namespace vexio {
 
 namespace {
 
@@ -74,12 +71,10 @@ void QtPlatform::copy_default_sounds(const QString& data_dir) {
     const std::filesystem::path from = (program_data_ + QStringLiteral("/sounds")).toStdString();
     for (const char* name : kDefaultSounds) {
         const std::filesystem::path target = std::filesystem::path(data_dir.toStdString()) / name;
-        std::error_code ec;
-        if (std::filesystem::symlink_status(target, ec).type() !=
-            std::filesystem::file_type::not_found)
-            continue;
-        const FileRead sound = read_whole_file(from / name);
-        if (sound.status == ReadStatus::Ok) replace_file(target, sound.bytes, Links::OwnOnly);
+        if (files_.name_taken(target).value_or(true)) continue;
+        const FileRead sound = files_.read_file(from / name, kMaxReadBytes, Links::Follow);
+        if (sound.status == ReadStatus::Ok)
+            files_.replace_file(target, sound.bytes, Links::OwnOnly);
     }
 }
 

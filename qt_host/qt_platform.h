@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/platform.h"
+#include "posix_files/posix_file_system.h"
 #include "qt_host/sound_player.h"
 
 namespace vexio::inline qt_host {
@@ -20,6 +21,7 @@ class QtPlatform : public Platform {
     explicit QtPlatform(QString program_data);
 
     std::string data_directory() override;
+    FileSystem& files() override { return files_; }
     void play_sound(const std::string& path) override;
     void beep() override;
     void clipboard_clear() override;
@@ -42,6 +44,7 @@ class QtPlatform : public Platform {
     QWidget* box_parent() const;
 
     QString program_data_;
+    PosixFileSystem files_;
     SoundPlayer sounds_;
     QTranslator qt_texts_;
     // The program's window the user worked in last, for boxes that come while none is active.

@@ -1,5 +1,7 @@
 #include "session/session.h"
 
+#include "session/state_files.h"
+
 namespace vexio::inline session {
 
 namespace {
@@ -37,7 +39,8 @@ void play_file_error_sound(Session& s) {
 }
 
 bool save_preference(Session& s, SettingsRecord record) {
-    return write_setting(windows_directory(s) + "/" + kSettingsFileName, record, s.state);
+    return write_setting(s.platform.files(), windows_directory(s) + "/" + kSettingsFileName, record,
+                         s.state);
 }
 
 std::string help_file_for(Language language) {

@@ -3,8 +3,8 @@
 # listed lowest first, and a folder may include itself and any folder before it.
 set -euo pipefail
 
-readonly LAYERS=(core functions platform forms session help conversion complex equations
-                 triangles files main_window program memory_platform qt_host app tools)
+readonly LAYERS=(core functions platform posix_files forms session help conversion complex
+                 equations triangles files main_window program memory_platform qt_host app tools)
 
 cd "$1"
 

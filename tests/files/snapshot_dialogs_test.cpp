@@ -4,9 +4,9 @@
 #include <cstring>
 #include <iterator>
 
-#include "core/snapshot_file.h"
 #include "files/file_dialog.h"
 #include "files_fixture.h"
+#include "session/state_files.h"
 
 namespace vexio::testing {
 namespace {
@@ -88,7 +88,9 @@ TEST_F(SnapshotDialogs, OverwritingAsksAndNoKeepsTheOldFile) {
     platform.queue_answer(true);
     shown("Form6")->click("salva");
     EXPECT_FALSE(s.desktop.loaded("Form6"));
-    EXPECT_EQ(load_snapshot(dir / "conto.95d", CalcState{}, SnapshotKind::User).state.stack_x(), 2);
+    EXPECT_EQ(load_snapshot(platform.files(), dir / "conto.95d", CalcState{}, SnapshotKind::User)
+                  .state.stack_x(),
+              2);
 }
 
 TEST_F(SnapshotDialogs, ANameTypedAfterClickingAFileGoesIntoThatFilesDirectory) {
@@ -206,7 +208,8 @@ TEST_F(SnapshotDialogs, SavingOverAFileKeepsWhatTheFileIs) {
     EXPECT_TRUE(fs::is_symlink(dir / "collegato.95d"));
     EXPECT_EQ(fs::status(dir / "privato.95d").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(load_snapshot(dir / "privato.95d", CalcState{}, SnapshotKind::User).state.stack_x(),
+    EXPECT_EQ(load_snapshot(platform.files(), dir / "privato.95d", CalcState{}, SnapshotKind::User)
+                  .state.stack_x(),
               7);
 }
 
@@ -306,7 +309,8 @@ TEST_P(ListKeys, ActAsTheMouseDoes) {
     EXPECT_FALSE(shown("Form4")) << "no error box";
     EXPECT_FALSE(shown("Form9")) << "no error box";
     const double saved_x =
-        load_snapshot(dir / "conto.95d", CalcState{}, SnapshotKind::User).state.stack_x();
+        load_snapshot(platform.files(), dir / "conto.95d", CalcState{}, SnapshotKind::User)
+            .state.stack_x();
     EXPECT_EQ(saved_x, outcome == "saved" ? 7 : 5);
     EXPECT_EQ(s.state.stack_x(), outcome == "loaded" ? 5 : 7);
     if (outcome == "opened") {

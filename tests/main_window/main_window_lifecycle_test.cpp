@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "core/settings_file.h"
+#include "session/state_files.h"
 
 #include "data_dir.h"
 #include "main_fixture.h"
@@ -95,7 +95,8 @@ TEST_F(MainWindowTest, UsaDatesAtLoad) {
     TempDataDir dir;
     CalcState usa;
     usa.usa_dates = true;
-    ASSERT_TRUE(write_setting(dir.path() / kSettingsFileName, SettingsRecord::UsaDates, usa));
+    ASSERT_TRUE(write_setting(platform.files(), dir.path() / kSettingsFileName,
+                              SettingsRecord::UsaDates, usa));
     FakePlatform p{dir.str()};
     Session other(p);
     other.state.always_on_top = true;
@@ -170,7 +171,7 @@ TEST_F(MainWindowTest, ClosingWritesTheColourWhateverSaveOnExitHolds) {
     st().save_on_exit = false;
     press("OFF");
     CalcState read;
-    read_settings(dir.path() / kSettingsFileName, read);
+    read_settings(platform.files(), dir.path() / kSettingsFileName, read);
     EXPECT_EQ(read.colour, 3);
 }
 

@@ -1,7 +1,7 @@
 // The main window's menus and the keys that open the other windows.
 #include <filesystem>
 
-#include "core/settings_file.h"
+#include "session/state_files.h"
 
 #include "data_dir.h"
 #include "main_fixture.h"
@@ -17,9 +17,9 @@ class MenusTest : public MainWindowTest {
         st().sound_mode = SoundMode::OwnFiles;
         platform.take_sounds();
     }
-    CalcState settings() const {
+    CalcState settings() {
         CalcState read;
-        read_settings(dir.path() / kSettingsFileName, read);
+        read_settings(platform.files(), dir.path() / kSettingsFileName, read);
         return read;
     }
     bool shown(const char* name) const {

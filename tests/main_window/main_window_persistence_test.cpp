@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "core/record_image.h"
-#include "core/settings_file.h"
-#include "core/snapshot_file.h"
+#include "posix_files/posix_file_system.h"
+#include "session/state_files.h"
 
 #include "data_dir.h"
 #include "main_fixture.h"
@@ -51,7 +51,7 @@ class PersistenceTest : public ::testing::Test {
     std::unique_ptr<Program> start() { return std::make_unique<Program>(dir.str()); }
     fs::path snapshot() const { return dir.path() / kExitSnapshotName; }
     void write_settings(SettingsRecord record, const CalcState& values) {
-        ASSERT_TRUE(write_setting(dir.path() / kSettingsFileName, record, values));
+        ASSERT_TRUE(write_setting(disk, dir.path() / kSettingsFileName, record, values));
     }
     void save_on_exit_set() {
         CalcState on;
@@ -60,6 +60,7 @@ class PersistenceTest : public ::testing::Test {
     }
 
     TempDataDir dir;
+    PosixFileSystem disk;
 };
 
 TEST_F(PersistenceTest, ExitSnapshotBringsTheWorkBack) {
@@ -94,14 +95,14 @@ TEST_F(PersistenceTest, ExitSnapshotBringsTheWorkBack) {
 TEST_F(PersistenceTest, WithoutSaveOnExitNoSnapshotIsReadOrWritten) {
     CalcState old;
     old.stack_x() = 99;
-    ASSERT_TRUE(save_snapshot(snapshot(), old, SnapshotKind::AtExit));
+    ASSERT_TRUE(save_snapshot(disk, snapshot(), old, SnapshotKind::AtExit));
     {
         auto run = start();
         EXPECT_EQ(run->s.state.stack_x(), 0);
         EXPECT_EQ(run->main->ctl("visualizzatore").text, "");
         run->press("5 ENT OFF");
     }
-    EXPECT_EQ(load_snapshot(snapshot(), {}, SnapshotKind::AtExit).state.stack_x(), 99);
+    EXPECT_EQ(load_snapshot(disk, snapshot(), {}, SnapshotKind::AtExit).state.stack_x(), 99);
     fs::remove(snapshot());
     start()->press("5 OFF");
     EXPECT_FALSE(fs::exists(snapshot()));
@@ -287,7 +288,7 @@ TEST_F(PersistenceTest, UnreadableSnapshotStartsCleanAndKeepsTheFile) {
     EXPECT_EQ(run->s.desktop.active(), run->main);
     // The next exit writes a good snapshot again.
     run->press("8 OFF");
-    EXPECT_EQ(load_snapshot(snapshot(), {}, SnapshotKind::AtExit).status, SnapshotStatus::Ok);
+    EXPECT_EQ(load_snapshot(disk, snapshot(), {}, SnapshotKind::AtExit).status, SnapshotStatus::Ok);
 }
 
 // The calculator never holds them, so a file that does is damaged.
@@ -296,7 +297,7 @@ TEST_F(PersistenceTest, SnapshotHoldingNaNOrInfinityStartsCleanAndKeepsTheFile) 
     CalcState saved;
     saved.stack_x() = std::nan("");
     saved.memory[8] = -std::numeric_limits<double>::infinity();  // register 7
-    ASSERT_TRUE(save_snapshot(snapshot(), saved, SnapshotKind::AtExit));
+    ASSERT_TRUE(save_snapshot(disk, snapshot(), saved, SnapshotKind::AtExit));
     std::ifstream in(snapshot(), std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
     in.close();
@@ -314,11 +315,12 @@ TEST_F(PersistenceTest, SnapshotHoldingNaNOrInfinityStartsCleanAndKeepsTheFile) 
 TEST_F(PersistenceTest, ALinkedSnapshotIsWrittenThroughItsLink) {
     save_on_exit_set();
     fs::create_directories(dir.path() / "altrove");
-    ASSERT_TRUE(save_snapshot(dir.path() / "altrove" / "mio.95d", {}, SnapshotKind::AtExit));
+    ASSERT_TRUE(save_snapshot(disk, dir.path() / "altrove" / "mio.95d", {}, SnapshotKind::AtExit));
     fs::create_symlink(dir.path() / "altrove" / "mio.95d", snapshot());
     start()->press("4 2 OFF");
     EXPECT_TRUE(fs::is_symlink(snapshot()));
-    const auto read = load_snapshot(dir.path() / "altrove" / "mio.95d", {}, SnapshotKind::AtExit);
+    const auto read =
+        load_snapshot(disk, dir.path() / "altrove" / "mio.95d", {}, SnapshotKind::AtExit);
     EXPECT_EQ(read.state.stack_x(), 42);
     EXPECT_EQ(start()->s.state.stack_x(), 42);
 }
@@ -346,7 +348,7 @@ TEST_F(PersistenceTest, CompanionWindowsComeBackAtTheirPlaces) {
     saved.notepad_shown = true;
     saved.scientific_layout = true;
     saved.display_texts[6] = "12.00";
-    ASSERT_TRUE(save_snapshot(snapshot(), saved, SnapshotKind::AtExit));
+    ASSERT_TRUE(save_snapshot(disk, snapshot(), saved, SnapshotKind::AtExit));
     auto run = start();
     struct Place {
         const char* name;
@@ -369,7 +371,7 @@ TEST_F(PersistenceTest, CalendarSnapshotComesBackInCalendarMode) {
     CalcState saved;
     saved.calendar_mode = true;
     saved.entry_state = EntryState::CalendarIdle;
-    ASSERT_TRUE(save_snapshot(snapshot(), saved, SnapshotKind::AtExit));
+    ASSERT_TRUE(save_snapshot(disk, snapshot(), saved, SnapshotKind::AtExit));
     auto run = start();
     EXPECT_TRUE(run->s.state.calendar_mode);
     EXPECT_EQ(run->s.state.entry_state, EntryState::CalendarIdle);

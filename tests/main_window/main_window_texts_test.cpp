@@ -6,7 +6,7 @@
 #include <fstream>
 #include <set>
 
-#include "core/settings_file.h"
+#include "session/state_files.h"
 #include "tests/help/help_fixture.h"
 
 namespace vexio::testing {
@@ -143,10 +143,10 @@ TEST_F(LanguageTest, ApplyingSetsTheDateFormatMarksAndDecimalKey) {
 TEST_F(LanguageTest, TheChoiceIsWrittenToTheSettingsFile) {
     switch_language(s, Language::German);
     CalcState read;
-    read_settings(settings_file(), read);
+    read_settings(platform.files(), settings_file(), read);
     EXPECT_EQ(read.language, Language::German);
     switch_language(s, Language::English);
-    read_settings(settings_file(), read);
+    read_settings(platform.files(), settings_file(), read);
     EXPECT_EQ(read.language, Language::English);
 }
 

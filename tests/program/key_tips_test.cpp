@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/settings_file.h"
 #include "main_window/main_window_texts.h"
 #include "memory_platform/fake_platform.h"
 #include "program/program_windows.h"
 #include "program/startup.h"
 #include "session/session.h"
+#include "session/state_files.h"
 
 namespace vexio::testing {
 namespace {
@@ -61,8 +61,8 @@ class Program {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         s_.state.language = language_of(language);
-        write_setting(std::filesystem::path(dir_) / kSettingsFileName, SettingsRecord::Language,
-                      s_.state);
+        write_setting(platform_.files(), std::filesystem::path(dir_) / kSettingsFileName,
+                      SettingsRecord::Language, s_.state);
         register_windows(s_);
         started_ = start_up(s_);
         load_every_window();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/settings_file.h"
+#include "session/state_files.h"
 
 #include <string>
 #include <vector>
@@ -325,7 +325,8 @@ TEST_F(TriangleWindowTest, PreferenceItemsActOnTheSharedPreferences) {
     EXPECT_FALSE(win().topmost);
     EXPECT_TRUE(session.desktop.loaded("form1")->topmost);  // the main window stays on top
     CalcState read_back;
-    read_settings(windows_directory(session) + "/" + kSettingsFileName, read_back);
+    read_settings(platform.files(), windows_directory(session) + "/" + kSettingsFileName,
+                  read_back);
     EXPECT_EQ(read_back.sound_mode, SoundMode::None);
 }
 

@@ -1,4 +1,4 @@
-#include "core/temporary_files.h"
+#include "posix_files/temporary_files.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <ctime>
 
-#include "core/unique_fd.h"
+#include "posix_files/unique_fd.h"
 
-namespace vexio::inline core {
+namespace vexio::inline posix_files {
 
 namespace {
 
@@ -92,4 +92,4 @@ void remove_stale_temporaries(int dir_fd) {
     ::closedir(folder);
 }
 
-}  // namespace vexio::inline core
+}  // namespace vexio::inline posix_files

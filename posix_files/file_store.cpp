@@ -1,4 +1,4 @@
-#include "core/file_store.h"
+#include "posix_files/file_store.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,10 +9,10 @@
 #include <string>
 #include <system_error>
 
-#include "core/temporary_files.h"
-#include "core/unique_fd.h"
+#include "posix_files/temporary_files.h"
+#include "posix_files/unique_fd.h"
 
-namespace vexio::inline core {
+namespace vexio::inline posix_files {
 
 namespace fs = std::filesystem;
 
@@ -265,4 +265,4 @@ std::optional<fs::path> set_aside(const fs::path& path) {
     return std::nullopt;
 }
 
-}  // namespace vexio::inline core
+}  // namespace vexio::inline posix_files

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace vexio::inline core {
+namespace vexio::inline posix_files {
 
 // A file descriptor closed with this object; -1 holds none.
 class UniqueFd {
@@ -41,4 +41,4 @@ class UniqueFd {
     int fd_ = -1;
 };
 
-}  // namespace vexio::inline core
+}  // namespace vexio::inline posix_files

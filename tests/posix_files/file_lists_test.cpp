@@ -1,4 +1,5 @@
-#include "files/file_lists.h"
+#include "core/file_lists.h"
+#include "posix_files/directory_lists.h"
 
 #include <gtest/gtest.h>
 

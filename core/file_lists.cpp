@@ -1,9 +1,7 @@
-#include "files/file_lists.h"
+#include "core/file_lists.h"
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <system_error>
 
@@ -99,28 +97,6 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-enum class EntryKind { Directory, File };
-
-std::optional<std::vector<std::string>> entries(const fs::path& dir, EntryKind kind,
-                                                std::string_view pattern) {
-    std::error_code ec;
-    fs::directory_iterator it(dir, ec);
-    if (ec) return std::nullopt;
-    std::vector<std::string> out;
-    for (const fs::directory_entry& e : it) {
-        const std::string name = e.path().filename().string();
-        if (name.empty() || name.front() == '.') continue;  // hidden, as the desktop hides them
-        std::error_code type_ec;
-        const bool is_dir = e.is_directory(type_ec);
-        if (type_ec) continue;
-        if (kind == EntryKind::Directory ? !is_dir : is_dir) continue;
-        if (kind == EntryKind::File && !matches_pattern(name, pattern)) continue;
-        out.push_back(name);
-    }
-    std::sort(out.begin(), out.end(), less_without_case);
-    return out;
-}
-
 }  // namespace
 
 std::vector<std::string> parse_mounts(std::string_view mounts) {
@@ -138,13 +114,6 @@ std::vector<std::string> parse_mounts(std::string_view mounts) {
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
-}
-
-std::vector<std::string> read_drives() {
-    std::ifstream in("/proc/self/mounts");
-    if (!in) return {"/"};
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parse_mounts(text);
 }
 
 std::string drive_of(const fs::path& path, const std::vector<std::string>& drives) {
@@ -166,14 +135,25 @@ bool matches_pattern(std::string_view name, std::string_view pattern) {
     }
 }
 
-std::optional<std::vector<std::string>> list_directories(const fs::path& dir) {
-    auto out = entries(dir, EntryKind::Directory, {});
-    if (out && dir.has_relative_path()) out->insert(out->begin(), "..");
-    return out;
+namespace {
+
+void keep_listed(std::vector<std::string>& names) {
+    std::erase_if(names, [](const std::string& n) { return n.empty() || n.front() == '.'; });
+    std::sort(names.begin(), names.end(), less_without_case);
 }
 
-std::optional<std::vector<std::string>> list_files(const fs::path& dir, std::string_view pattern) {
-    return entries(dir, EntryKind::File, pattern);
+}  // namespace
+
+std::vector<std::string> directory_list(std::vector<std::string> sub_directories, bool root) {
+    keep_listed(sub_directories);
+    if (!root) sub_directories.insert(sub_directories.begin(), "..");
+    return sub_directories;
+}
+
+std::vector<std::string> file_list(std::vector<std::string> files, std::string_view pattern) {
+    std::erase_if(files, [&](const std::string& n) { return !matches_pattern(n, pattern); });
+    keep_listed(files);
+    return files;
 }
 
 std::string directory_text(const fs::path& dir) {

@@ -13,6 +13,8 @@
 #include <limits>
 
 #include "core/snapshot_file.h"
+#include "posix_files/posix_file_system.h"
+#include "session/state_files.h"
 #include "tests/test_dir.h"
 #include "tests/write_limit.h"
 
@@ -68,6 +70,7 @@ class SnapshotFile : public ::testing::Test {
 
     TestDir dir_;
     fs::path file_;
+    PosixFileSystem disk_;
 };
 
 // A file of `records` zero records with one double stored at the start of `record`.
@@ -79,8 +82,8 @@ std::string with_double(int records, int record, double value) {
 
 TEST_F(SnapshotFile, EveryFieldRoundTrips) {
     const CalcState saved = busy_state();
-    ASSERT_TRUE(save_snapshot(file_, saved, SnapshotKind::AtExit));
-    SnapshotLoad load = load_snapshot(file_, CalcState{}, SnapshotKind::AtExit);
+    ASSERT_TRUE(save_snapshot(disk_, file_, saved, SnapshotKind::AtExit));
+    SnapshotLoad load = load_snapshot(disk_, file_, CalcState{}, SnapshotKind::AtExit);
     ASSERT_EQ(load.status, SnapshotStatus::Ok);
     EXPECT_EQ(load.state, saved);
 }
@@ -89,7 +92,7 @@ TEST_F(SnapshotFile, ValuesSitAtTheirRecordOffsets) {
     CalcState s;
     s.stack_x() = 2.5, s.stack_z() = 3, s.stack_t() = 4, s.decimals = 3;
     s.entry_text = "é1";
-    ASSERT_TRUE(save_snapshot(file_, s, SnapshotKind::AtExit));
+    ASSERT_TRUE(save_snapshot(disk_, file_, s, SnapshotKind::AtExit));
     const std::string b = bytes();
     ASSERT_EQ(b.size(), 1915u * 25u);
     double x = 0, t = 0;
@@ -175,7 +178,7 @@ TEST_F(SnapshotFile, FlagsReadFromForeignIntegers) {
 TEST_F(SnapshotFile, BytesOutsideTheMapAreKept) {
     std::string old(2000 * 25, '\xAB');
     write_bytes(old);
-    ASSERT_TRUE(save_snapshot(file_, CalcState{}, SnapshotKind::AtExit));
+    ASSERT_TRUE(save_snapshot(disk_, file_, CalcState{}, SnapshotKind::AtExit));
     const std::string b = bytes();
     EXPECT_EQ(b.substr(99 * 25, 25), std::string(25, '\xAB'));      // record 100
     EXPECT_EQ(b.substr(10 * 25 + 8, 17), std::string(17, '\xAB'));  // tail of record 11
@@ -191,9 +194,9 @@ TEST_F(SnapshotFile, AnotherUsersLinkInPlaceOfTheExitSnapshotIsReplacedNotFollow
     fs::create_symlink("segreto", file_);
     ASSERT_EQ(::lchown(file_.c_str(), 65534, 65534), 0);
 
-    EXPECT_EQ(load_snapshot(file_, CalcState{}, SnapshotKind::AtExit).status,
+    EXPECT_EQ(load_snapshot(disk_, file_, CalcState{}, SnapshotKind::AtExit).status,
               SnapshotStatus::Missing);
-    ASSERT_TRUE(save_snapshot(file_, CalcState{}, SnapshotKind::AtExit));
+    ASSERT_TRUE(save_snapshot(disk_, file_, CalcState{}, SnapshotKind::AtExit));
     EXPECT_FALSE(fs::is_symlink(file_));
     EXPECT_EQ(bytes().size(), 1915u * 25u) << "no bytes of the link's target are kept";
     std::ifstream in(dir_ / "segreto", std::ios::binary);
@@ -203,20 +206,20 @@ TEST_F(SnapshotFile, AnotherUsersLinkInPlaceOfTheExitSnapshotIsReplacedNotFollow
 TEST_F(SnapshotFile, LongTextsAreCutToTheirRecord) {
     CalcState s;
     s.display_texts[6] = "100,000,000,000,000,000.00";
-    ASSERT_TRUE(save_snapshot(file_, s, SnapshotKind::AtExit));
-    auto load = load_snapshot(file_, CalcState{}, SnapshotKind::AtExit);
+    ASSERT_TRUE(save_snapshot(disk_, file_, s, SnapshotKind::AtExit));
+    auto load = load_snapshot(disk_, file_, CalcState{}, SnapshotKind::AtExit);
     ASSERT_EQ(load.status, SnapshotStatus::Ok);
     EXPECT_EQ(load.state.display_texts[6], "100,000,000,000,000,000");
 }
 
 TEST_F(SnapshotFile, UserSnapshotLeavesUpperStackColourAndComplexMemoriesAlone) {
     const CalcState saved = busy_state();
-    ASSERT_TRUE(save_snapshot(file_, saved, SnapshotKind::User));
+    ASSERT_TRUE(save_snapshot(disk_, file_, saved, SnapshotKind::User));
     EXPECT_EQ(bytes().substr(1901 * 25, 13 * 25), std::string(13 * 25, '\0'));
     CalcState current;
     current.stack_r() = -1, current.stack_v() = -4, current.colour = 2;
     current.complex_memory[2] = {7, 7};
-    auto load = load_snapshot(file_, current, SnapshotKind::User);
+    auto load = load_snapshot(disk_, file_, current, SnapshotKind::User);
     ASSERT_EQ(load.status, SnapshotStatus::Ok);
     EXPECT_EQ(load.state.stack_x(), 2.5);
     EXPECT_EQ(load.state.stack_r(), -1);
@@ -228,7 +231,7 @@ TEST_F(SnapshotFile, UserSnapshotLeavesUpperStackColourAndComplexMemoriesAlone) 
 
 TEST_F(SnapshotFile, MissingFileReadsAsZero) {
     CalcState before = busy_state();
-    auto load = load_snapshot(file_, before, SnapshotKind::AtExit);
+    auto load = load_snapshot(disk_, file_, before, SnapshotKind::AtExit);
     EXPECT_EQ(load.status, SnapshotStatus::Missing);
     EXPECT_EQ(load.state.stack_x(), 0);
     EXPECT_EQ(load.state.display_texts[6], "");
@@ -251,7 +254,7 @@ TEST_F(SnapshotFile, UnreadableFilesChangeNothing) {
                          Row{"NaN in a complex memory", with_double(1915, 1910, std::nan(""))}}) {
         write_bytes(r.bytes);
         const CalcState before = busy_state();
-        auto load = load_snapshot(file_, before, SnapshotKind::AtExit);
+        auto load = load_snapshot(disk_, file_, before, SnapshotKind::AtExit);
         EXPECT_EQ(load.status, SnapshotStatus::Unreadable) << r.name;
         EXPECT_EQ(load.state, before) << r.name;
     }
@@ -260,10 +263,11 @@ TEST_F(SnapshotFile, UnreadableFilesChangeNothing) {
 TEST_F(SnapshotFile, AUserSnapshotIsDamagedOnlyByTheRecordsItReads) {
     const CalcState before = busy_state();
     write_bytes(with_double(1915, 11, -std::numeric_limits<double>::infinity()));
-    EXPECT_EQ(load_snapshot(file_, before, SnapshotKind::User).status, SnapshotStatus::Unreadable);
+    EXPECT_EQ(load_snapshot(disk_, file_, before, SnapshotKind::User).status,
+              SnapshotStatus::Unreadable);
     // R is not part of a user's snapshot.
     write_bytes(with_double(1915, 1902, std::nan("")));
-    const auto load = load_snapshot(file_, before, SnapshotKind::User);
+    const auto load = load_snapshot(disk_, file_, before, SnapshotKind::User);
     EXPECT_EQ(load.status, SnapshotStatus::Ok);
     EXPECT_EQ(load.state.stack_r(), before.stack_r());
 }
@@ -271,10 +275,10 @@ TEST_F(SnapshotFile, AUserSnapshotIsDamagedOnlyByTheRecordsItReads) {
 TEST_F(SnapshotFile, WhatIsNotAFileIsUnreadable) {
     ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0);
     const CalcState before = busy_state();
-    const auto load = load_snapshot(file_, before, SnapshotKind::AtExit);
+    const auto load = load_snapshot(disk_, file_, before, SnapshotKind::AtExit);
     EXPECT_EQ(load.status, SnapshotStatus::Unreadable);
     EXPECT_EQ(load.state, before);
-    EXPECT_FALSE(save_snapshot(file_, before, SnapshotKind::AtExit));
+    EXPECT_FALSE(save_snapshot(disk_, file_, before, SnapshotKind::AtExit));
     EXPECT_TRUE(fs::is_fifo(file_));
 }
 
@@ -282,7 +286,7 @@ TEST_F(SnapshotFile, AFailedWriteLeavesTheOldFile) {
     write_bytes("old contents");
     {
         const WriteLimit full_disk(4096);  // less than a snapshot
-        EXPECT_FALSE(save_snapshot(file_, busy_state(), SnapshotKind::AtExit));
+        EXPECT_FALSE(save_snapshot(disk_, file_, busy_state(), SnapshotKind::AtExit));
     }
     EXPECT_EQ(bytes(), "old contents");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);

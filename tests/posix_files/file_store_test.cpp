@@ -1,4 +1,4 @@
-#include "core/file_store.h"
+#include "posix_files/file_store.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "core/record_image.h"
+#include "posix_files/posix_file_system.h"
+#include "session/state_files.h"
 #include "tests/test_dir.h"
 
 namespace vexio {
@@ -25,6 +27,7 @@ class SettingsFile : public ::testing::Test {
     }
     TestDir dir_;
     fs::path file_;
+    PosixFileSystem disk_;
 };
 
 // Root run with a user's home: the user's link in place of the settings leads
@@ -36,10 +39,10 @@ TEST_F(SettingsFile, AnotherUsersLinkInItsPlaceIsReplacedNotFollowed) {
     ASSERT_EQ(::lchown(file_.c_str(), 65534, 65534), 0);
 
     CalcState s;
-    read_settings(file_, s);
+    read_settings(disk_, file_, s);
     EXPECT_EQ(s.colour, 0) << "the link's target is not read";
     s.colour = 5;
-    ASSERT_TRUE(write_setting(file_, SettingsRecord::Colour, s));
+    ASSERT_TRUE(write_setting(disk_, file_, SettingsRecord::Colour, s));
     EXPECT_FALSE(fs::is_symlink(file_));
     EXPECT_EQ(fs::file_size(file_), 15u * 34u);
     EXPECT_EQ(fs::file_size(dir_ / "root.conf"), 16u * 34u);
@@ -51,7 +54,7 @@ TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
     CalcState s;
     s.colour = 4;
     s.language = Language::German;
-    read_settings(file_, s);
+    read_settings(disk_, file_, s);
     EXPECT_FALSE(s.usa_dates);
     EXPECT_FALSE(s.save_on_exit);
     EXPECT_EQ(s.language, Language::Italian);
@@ -65,11 +68,11 @@ TEST_F(SettingsFile, EachRecordIsWrittenAloneAndReadBack) {
     s.sound_mode = SoundMode::SystemBeep;
     for (auto r : {SettingsRecord::UsaDates, SettingsRecord::SaveOnExit, SettingsRecord::Language,
                    SettingsRecord::Colour, SettingsRecord::Sound}) {
-        ASSERT_TRUE(write_setting(file_, r, s));
+        ASSERT_TRUE(write_setting(disk_, file_, r, s));
     }
     EXPECT_EQ(fs::file_size(file_), 16u * 34u);
     CalcState back;
-    read_settings(file_, back);
+    read_settings(disk_, file_, back);
     EXPECT_TRUE(back.usa_dates);
     EXPECT_TRUE(back.save_on_exit);
     EXPECT_EQ(back.language, Language::English);
@@ -81,11 +84,11 @@ TEST_F(SettingsFile, WritingOneRecordKeepsTheOthers) {
     CalcState s;
     s.language = Language::German;
     s.colour = 3;
-    ASSERT_TRUE(write_setting(file_, SettingsRecord::Language, s));
+    ASSERT_TRUE(write_setting(disk_, file_, SettingsRecord::Language, s));
     s.language = Language::English;
-    ASSERT_TRUE(write_setting(file_, SettingsRecord::Colour, s));
+    ASSERT_TRUE(write_setting(disk_, file_, SettingsRecord::Colour, s));
     CalcState back;
-    read_settings(file_, back);
+    read_settings(disk_, file_, back);
     EXPECT_EQ(back.language, Language::German);
     EXPECT_EQ(back.colour, 3);
     std::ifstream in(file_, std::ios::binary);
@@ -101,7 +104,7 @@ TEST_F(SettingsFile, AGarbledLanguageRecordFallsBackToItalian) {
     b[14 * 34] = 5;
     std::ofstream(file_, std::ios::binary) << b;
     CalcState s;
-    read_settings(file_, s);
+    read_settings(disk_, file_, s);
     EXPECT_EQ(s.language, Language::Italian);
     EXPECT_EQ(s.colour, 5);
 }
@@ -121,7 +124,7 @@ TEST_P(LanguageRecord, ReadsAsASpokenLanguage) {
     image.put_text(static_cast<int>(SettingsRecord::Language), GetParam().stored);
     std::ofstream(file_, std::ios::binary) << image.bytes();
     CalcState s;
-    read_settings(file_, s);
+    read_settings(disk_, file_, s);
     EXPECT_EQ(s.language, GetParam().read);
 }
 
@@ -173,7 +176,7 @@ TEST_F(SettingsFile, PreferencesAreStoredAsTheirCodesAndRoundTripByteExact) {
         fs::remove(file_);
         CalcState s;
         r.choose(s);
-        ASSERT_TRUE(write_setting(file_, r.record, s));
+        ASSERT_TRUE(write_setting(disk_, file_, r.record, s));
         const auto contents = [this] {
             std::ifstream in(file_, std::ios::binary);
             return std::string(std::istreambuf_iterator<char>(in), {});
@@ -182,9 +185,9 @@ TEST_F(SettingsFile, PreferencesAreStoredAsTheirCodesAndRoundTripByteExact) {
         const std::size_t at = RecordImage::offset(kSettingsRecordSize, static_cast<int>(r.record));
         EXPECT_EQ(written.substr(at, r.stored.size()), r.stored);
         CalcState back;
-        read_settings(file_, back);
+        read_settings(disk_, file_, back);
         EXPECT_EQ(back, s);
-        ASSERT_TRUE(write_setting(file_, r.record, back));
+        ASSERT_TRUE(write_setting(disk_, file_, r.record, back));
         EXPECT_EQ(contents(), written);
     }
 }
@@ -204,7 +207,7 @@ TEST_F(SettingsFile, FlagsReadFromForeignIntegers) {
         image.put_int16(static_cast<int>(SettingsRecord::SaveOnExit), r.stored);
         std::ofstream(file_, std::ios::binary) << image.bytes();
         CalcState s;
-        read_settings(file_, s);
+        read_settings(disk_, file_, s);
         EXPECT_EQ(s.usa_dates, r.usa_dates);
         EXPECT_EQ(s.save_on_exit, r.save_on_exit);
     }
