@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -92,4 +92,4 @@ bool typed_as_date(std::string_view text) {
     return second_or_third(text, [](char c) { return c == '/' || c == '.' || c == ','; });
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

@@ -10,7 +10,7 @@
 #include "main_window/main_window_tips.h"
 #include "session/preferences.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 MainWindow::MainWindow(Session& s) : Form(window_names::kMain), s_(s), st_(s.state) {
     build_layout();
@@ -119,4 +119,4 @@ bool MainWindow::in_calendar_mode() const {
     return st_.entry_state == EntryState::CalendarIdle;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

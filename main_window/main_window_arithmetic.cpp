@@ -5,7 +5,7 @@
 #include "main_window/companions.h"
 #include "main_window/main_window.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 void MainWindow::show_result() {
     end_exponent_display();
@@ -166,4 +166,4 @@ void MainWindow::clear_x_key() {
     if (st_.entry_state != EntryState::ScientificIdle) st_.entry_state = EntryState::Plain;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

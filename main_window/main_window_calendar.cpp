@@ -10,7 +10,7 @@
 #include "main_window/entry_text.h"
 #include "main_window/main_window.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -284,4 +284,4 @@ void MainWindow::paste_date(const std::string& text) {
     show_x_date(YearStyle::Padded);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

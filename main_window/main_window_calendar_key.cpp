@@ -4,7 +4,7 @@
 #include "main_window/calendar_parts.h"
 #include "main_window/main_window.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -101,4 +101,4 @@ void MainWindow::date_key() {
     st_.lift_disabled = 0;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

@@ -5,7 +5,7 @@
 #include "core/text_number.h"
 #include "main_window/main_window.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -46,4 +46,4 @@ void MainWindow::paste_key() {
     format_x();
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

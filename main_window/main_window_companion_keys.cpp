@@ -11,7 +11,7 @@
 #include "main_window/main_window.h"
 #include "triangles/triangle_window.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -78,4 +78,4 @@ void MainWindow::open_key() {
     open_load_dialog(s_);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

@@ -6,7 +6,7 @@
 #include "main_window/companions.h"
 #include "main_window/main_window.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -56,4 +56,4 @@ void MainWindow::redraw_registers() {
     if (st_.registers_shown == 1) draw_registers_if_shown(s_);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

@@ -8,7 +8,7 @@
 #include "main_window/entry_text.h"
 #include "main_window/main_window.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -249,4 +249,4 @@ void MainWindow::end_exponent_display() {
     visualizzatore_->visible = true;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

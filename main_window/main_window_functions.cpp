@@ -8,7 +8,7 @@
 #include "functions/scientific_trig.h"
 #include "main_window/main_window.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -151,4 +151,4 @@ void MainWindow::exp_key() {
     show_result();
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

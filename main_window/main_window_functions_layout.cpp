@@ -5,7 +5,7 @@
 #include "main_window/main_window.h"
 #include "main_window/main_window_tips.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -61,4 +61,4 @@ void MainWindow::normal_layout_on() {
     apply_angle_unit();
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

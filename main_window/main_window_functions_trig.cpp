@@ -3,7 +3,7 @@
 #include "functions/scientific_trig.h"
 #include "main_window/main_window.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 bool MainWindow::sequence_guard() {
     const auto state = static_cast<int>(st_.entry_state);
@@ -73,4 +73,4 @@ void MainWindow::show_trig_result(const FunctionResult& r) {
     show_result();
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

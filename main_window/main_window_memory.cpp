@@ -6,7 +6,7 @@
 #include "main_window/companions.h"
 #include "main_window/main_window.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 void MainWindow::store_key() {
     focus_enter_key();
@@ -127,4 +127,4 @@ void MainWindow::decimals_key() {
     st_.entry_state = EntryState::DecimalsPending;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window
