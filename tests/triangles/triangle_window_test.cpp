@@ -9,16 +9,11 @@
 
 #include "forms/window_frame.h"
 #include "memory_platform/fake_platform.h"
+#include "tests/stand_in_main.h"
 #include "tests/test_dir.h"
 
 namespace vexio {
 namespace {
-
-// A bare main window, so that closing the triangle window has somewhere to go.
-class MainStub : public Form {
-  public:
-    MainStub() : Form("form1") { width = 4380; }
-};
 
 class TriangleWindowTest : public testing::Test {
   protected:
@@ -26,7 +21,7 @@ class TriangleWindowTest : public testing::Test {
         session.state.language = "it";
         session.state.decimals = 3;
         session.state.sound_mode = SoundMode::OwnFiles;
-        session.desktop.register_form("form1", [] { return std::make_unique<MainStub>(); });
+        register_stand_in_main(session.desktop);
         register_triangle_window(session);
         session.desktop.show(session.desktop.form("form1"));
         open_triangle_window(session);
