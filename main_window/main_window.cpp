@@ -109,9 +109,9 @@ std::string MainWindow::format(double v, const NumberPattern& pattern) const {
 }
 
 void MainWindow::calendar_prologue() {
-    if (st_.calendar_return == 1 && st_.entry_state == EntryState::RecallPending) {
+    if (st_.calendar_return && st_.entry_state == EntryState::RecallPending) {
         st_.entry_state = EntryState::CalendarIdle;
-        st_.calendar_return = 0;
+        st_.calendar_return = false;
     }
 }
 

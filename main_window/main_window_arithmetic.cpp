@@ -10,8 +10,8 @@ namespace vexio::inline main_window {
 void MainWindow::show_result() {
     end_exponent_display();
     format_x();
-    st_.lift_disabled = 0;
-    st_.new_entry = 1;
+    st_.lift_disabled = false;
+    st_.new_entry = true;
 }
 
 bool MainWindow::complete_binary(double result) {
@@ -108,11 +108,11 @@ void MainWindow::enter_key() {
         return;
     }
     key_sound();
-    st_.entry_overflow = 0;
+    st_.entry_overflow = false;
     enter(st_);
     redraw_registers();
-    st_.new_entry = 1;
-    st_.lift_disabled = 1;
+    st_.new_entry = true;
+    st_.lift_disabled = true;
     st_.entry_text.clear();
     end_exponent_display();
     format_x();
@@ -139,12 +139,12 @@ void MainWindow::roll_down_key() {
 void MainWindow::last_x_key() {
     focus_enter_key();
     key_sound();
-    st_.entry_overflow = 0;
+    st_.entry_overflow = false;
     calendar_prologue();
     if (in_calendar_mode()) {
         calendar_last();
     } else {
-        if (st_.lift_disabled == 0) lift(st_);
+        if (!st_.lift_disabled) lift(st_);
         st_.stack_x() = st_.last_x;
         show_result();
     }
@@ -159,8 +159,8 @@ void MainWindow::clear_x_key() {
     }
     st_.stack_x() = 0;
     st_.entry_text.assign(1, '0');
-    st_.new_entry = 1;
-    st_.lift_disabled = 1;
+    st_.new_entry = true;
+    st_.lift_disabled = true;
     end_exponent_display();
     format_x();
     if (st_.entry_state != EntryState::ScientificIdle) st_.entry_state = EntryState::Plain;

@@ -70,20 +70,20 @@ void MainWindow::calendar_digit(int index) {
 void MainWindow::date_separator_key() {
     focus_enter_key();
     key_sound();
-    st_.calendar_return = 0;
+    st_.calendar_return = false;
     st_.key_text.assign(1, '/');  // assigning a literal trips a false -Wrestrict
     calendar_entry_step();
 }
 
 bool MainWindow::calendar_entry_step() {
-    if (st_.exponent_entry == 1) {
+    if (st_.exponent_entry) {
         show_error(ErrorCode::Generic);
         return false;
     }
     if (st_.key_text == "/") {
-        st_.calendar_return = 1;
+        st_.calendar_return = true;
         if (st_.entry_text.size() == 5) {
-            if (const auto code = check_day_and_month(st_.entry_text, st_.usa_dates == 1)) {
+            if (const auto code = check_day_and_month(st_.entry_text, st_.usa_dates)) {
                 show_error(*code);
                 return false;
             }
@@ -91,7 +91,7 @@ bool MainWindow::calendar_entry_step() {
     }
     std::string shown = st_.entry_text + st_.key_text;
     st_.entry_text += st_.key_text == "," ? "." : st_.key_text;
-    if (st_.calendar_return == 1 || st_.entry_text.size() < 3) {
+    if (st_.calendar_return || st_.entry_text.size() < 3) {
         if (separator_missing(st_.entry_text)) {
             show_error(ErrorCode::MissingSeparator);
             return false;
@@ -108,14 +108,14 @@ bool MainWindow::calendar_entry_step() {
 
 void MainWindow::show_calendar_entry(std::string_view raw) {
     const std::string& text = st_.entry_text;
-    if (st_.calendar_return == 1 || text.size() < 3 || holds_date(text)) {
+    if (st_.calendar_return || text.size() < 3 || holds_date(text)) {
         set_text(*visualizzatore_, raw);
         return;
     }
     const double n = text_to_number(text).value;
-    if (text.size() > kCountLength || st_.entry_overflow == 1) {
+    if (text.size() > kCountLength || st_.entry_overflow) {
         set_text(*visualizzatore_, format(n, n > 0 ? kEntrySci : kEntrySciNonPositive));
-        st_.entry_overflow = 1;
+        st_.entry_overflow = true;
         return;
     }
     const std::size_t point = text.find('.');
@@ -138,14 +138,14 @@ bool MainWindow::read_calendar_entry() {
         return true;
     }
     // The day of the month is checked only when the date is complete.
-    st_.date_invalid = 1;
+    st_.date_invalid = true;
     const DateParse r = parse_entry_date(true);
     if (r == DateParse::Ok) set_date_parts(st_, 0, date_parts(st_, 2));
     return r == DateParse::Ok || r == DateParse::NotADate;
 }
 
 DateParse MainWindow::parse_entry_date(bool typing) {
-    const bool usa = st_.usa_dates == 1;
+    const bool usa = st_.usa_dates;
     const ParsedDate p = parse_date(st_.entry_text, usa, typing);
     if (p.outcome == DateParse::NotADate) return p.outcome;
     // A year too long never reaches X; a wrong day or month does, as typed.
@@ -154,7 +154,7 @@ DateParse MainWindow::parse_entry_date(bool typing) {
         st_.stack_x() = date_value(p.date, usa);
     }
     if (const auto code = p.error_code()) {
-        st_.date_invalid = 1;
+        st_.date_invalid = true;
         st_.error_code = *code;
         show_error();
     }
@@ -164,20 +164,20 @@ DateParse MainWindow::parse_entry_date(bool typing) {
 void MainWindow::show_x_date(YearStyle style) {
     const CalendarDate d = date_in_register(st_, 0, st_.stack_x());
     set_date_parts(st_, 0, d);
-    set_text(*visualizzatore_, date_text(d, st_.usa_dates == 1, style));
+    set_text(*visualizzatore_, date_text(d, st_.usa_dates, style));
 }
 
 void MainWindow::calendar_enter() {
     key_sound();
-    st_.entry_overflow = 0;
-    st_.date_invalid = 0;
+    st_.entry_overflow = false;
+    st_.date_invalid = false;
     if (!holds_date(visualizzatore_->text)) {
         format_x();
     } else {
         st_.error_code = 0;
         const DateParse r = parse_entry_date(false);
-        if (st_.date_invalid == 1) {
-            st_.date_invalid = 0;
+        if (st_.date_invalid) {
+            st_.date_invalid = false;
             return;
         }
         if (r == DateParse::Ok) set_date_parts(st_, 0, date_parts(st_, 2));
@@ -185,16 +185,16 @@ void MainWindow::calendar_enter() {
     st_.entry_text.clear();
     st_.stack_y() = st_.stack_x();
     copy_date_parts(st_, 0, 1);
-    st_.calendar_return = 0;
-    st_.new_entry = 1;
+    st_.calendar_return = false;
+    st_.new_entry = true;
     redraw_registers();
 }
 
 void MainWindow::calendar_swap() {
     ctl("nom_giorno").visible = false;
     swap_xy(st_);
-    st_.lift_disabled = 0;
-    st_.new_entry = 1;
+    st_.lift_disabled = false;
+    st_.new_entry = true;
     if (is_whole(st_.stack_x())) {
         if (is_whole(st_.stack_y())) clear_date_parts(st_, 0);
         set_text(*visualizzatore_, format(st_.stack_x(), kDays));
@@ -207,12 +207,12 @@ void MainWindow::calendar_swap() {
 void MainWindow::calendar_last() {
     ctl("nom_giorno").visible = false;
     st_.stack_x() = st_.last_x;
-    st_.new_entry = 1;
+    st_.new_entry = true;
     if (is_whole(st_.stack_x())) {
         set_text(*visualizzatore_, format(st_.stack_x(), kDaysOrBlank));
         return;
     }
-    set_date_parts(st_, 0, split_date_value(st_.stack_x(), st_.usa_dates == 1));
+    set_date_parts(st_, 0, split_date_value(st_.stack_x(), st_.usa_dates));
     show_x_date(YearStyle::Padded);
 }
 
@@ -221,7 +221,7 @@ void MainWindow::calendar_clear() {
     st_.stack_x() = 0;
     clear_date_parts(st_, 0);
     st_.entry_text.clear();
-    st_.lift_disabled = 1;
+    st_.lift_disabled = true;
     set_text(*visualizzatore_, "");
 }
 
@@ -234,14 +234,14 @@ void MainWindow::calendar_backspace() {
             text = number_to_text(st_.stack_x());
             if (text.starts_with(' ')) text.erase(0, 1);
         } else {
-            text = date_text(date_in_register(st_, 0, st_.stack_x()), st_.usa_dates == 1,
+            text = date_text(date_in_register(st_, 0, st_.stack_x()), st_.usa_dates,
                              YearStyle::Padded);
         }
     }
     if (!text.empty()) text.pop_back();
     st_.entry_text = text;
-    st_.new_entry = 0;
-    st_.lift_disabled = 1;
+    st_.new_entry = false;
+    st_.lift_disabled = true;
     // The shortened text is read as if typed, so a shortened year stays the
     // digits left ("199" is the year 199 whatever the day's digits).
     if (!read_calendar_entry()) return;
@@ -252,7 +252,7 @@ void MainWindow::calendar_change_sign() {
     // A date has no sign, whether its day has one digit or two.
     if (holds_date(visualizzatore_->text)) return;
     st_.stack_x() = -st_.stack_x();
-    st_.lift_disabled = 1;
+    st_.lift_disabled = true;
     set_text(*visualizzatore_, format(std::floor(st_.stack_x()), kDays));
 }
 
@@ -262,13 +262,13 @@ void MainWindow::calendar_show_recalled() {
         return;
     }
     copy_date_parts(st_, 0, 1);
-    set_date_parts(st_, 0, split_date_value(st_.stack_x(), st_.usa_dates == 1));
+    set_date_parts(st_, 0, split_date_value(st_.stack_x(), st_.usa_dates));
     show_x_date(YearStyle::Padded);
 }
 
 void MainWindow::paste_date(const std::string& text) {
     end_exponent_display();
-    st_.date_invalid = 0;
+    st_.date_invalid = false;
     st_.entry_text = text;
     const DateParse r = parse_entry_date(false);
     if (r == DateParse::NotADate) {

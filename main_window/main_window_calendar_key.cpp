@@ -39,19 +39,19 @@ bool MainWindow::refuse_wrong_date(const CalendarDate& d) {
 }
 
 void MainWindow::date_key() {
-    st_.date_invalid = 0;
+    st_.date_invalid = false;
     // Only a date still being typed is read again: once a key has ended the
     // entry (x-y, GIU, an operation) its text is stale and X holds the value.
-    if (st_.new_entry == 0 && holds_date(st_.entry_text)) {
+    if (!st_.new_entry && holds_date(st_.entry_text)) {
         const DateParse r = parse_entry_date(false);
-        if (st_.date_invalid == 1) {
-            st_.date_invalid = 0;
+        if (st_.date_invalid) {
+            st_.date_invalid = false;
             return;
         }
         if (r == DateParse::Ok) set_date_parts(st_, 0, date_parts(st_, 2));
     }
     st_.last_x = st_.stack_x();
-    const bool usa = st_.usa_dates == 1;
+    const bool usa = st_.usa_dates;
 
     if (is_whole(st_.stack_x()) || is_whole(st_.stack_y())) {
         // X is looked at first: with two day counts, Y is taken for the date.
@@ -98,7 +98,7 @@ void MainWindow::date_key() {
     ctl("nom_giorno").visible = false;
     set_text(*visualizzatore_, format(st_.stack_x(), kDays));
     st_.entry_text.clear();
-    st_.lift_disabled = 0;
+    st_.lift_disabled = false;
 }
 
 }  // namespace vexio::inline main_window

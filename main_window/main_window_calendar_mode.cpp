@@ -46,16 +46,16 @@ void MainWindow::calendar_key() {
     begin_key();
     // A number or date being typed ends with its layout: the next digit starts
     // a new one, and lifts what was typed so that nothing is lost.
-    if (st_.new_entry == 0) {
-        st_.new_entry = 1;
-        st_.lift_disabled = 0;
+    if (!st_.new_entry) {
+        st_.new_entry = true;
+        st_.lift_disabled = false;
         st_.entry_text.clear();
-        if (st_.exponent_entry == 1) {
+        if (st_.exponent_entry) {
             end_exponent_display();
             format_x();
         }
     }
-    if (st_.calendar_mode == 1) {
+    if (st_.calendar_mode) {
         calendar_mode_off();
     } else {
         calendar_mode_on();
@@ -63,10 +63,10 @@ void MainWindow::calendar_key() {
 }
 
 void MainWindow::calendar_mode_on() {
-    st_.scientific_layout = 0;
-    st_.x_from_keyboard = 0;
+    st_.scientific_layout = false;
+    st_.x_from_keyboard = false;
     st_.reserved_i3 = 0;
-    st_.calendar_mode = 1;
+    st_.calendar_mode = true;
     st_.entry_state = EntryState::CalendarIdle;
 
     for (std::string_view key : kHiddenKeys)
@@ -76,7 +76,7 @@ void MainWindow::calendar_mode_on() {
     ctl("nom_giorno").visible = false;
     set_text("nom_giorno", "");
     Control& date_key = ctl("numero_periodi");
-    date_key.text = std::string(kDateKeyCaption.in(language_of(st_.language)));
+    date_key.text = std::string(kDateKeyCaption.in(st_.language));
     date_key.width = kDateKeyWidth;
     ctl("punti").visible = true;
     ctl("calend").visible = true;
@@ -86,12 +86,12 @@ void MainWindow::calendar_mode_on() {
 }
 
 void MainWindow::calendar_mode_off() {
-    st_.x_from_keyboard = 0;
+    st_.x_from_keyboard = false;
     st_.reserved_i3 = 0;
-    st_.calendar_mode = 0;
+    st_.calendar_mode = false;
     st_.entry_state = EntryState::ScientificIdle;
-    st_.calendar_return = 0;
-    st_.scientific_layout = 1;
+    st_.calendar_return = false;
+    st_.scientific_layout = true;
 
     ctl("calend").visible = false;
     ctl("Timer1").enabled = false;

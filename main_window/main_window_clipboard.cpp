@@ -35,7 +35,7 @@ void MainWindow::paste_key() {
         return;
     }
     lift(st_);
-    st_.lift_disabled = 1;
+    st_.lift_disabled = true;
     if (!text) return;
     if (date) {
         paste_date(*text);

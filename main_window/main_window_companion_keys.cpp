@@ -49,22 +49,22 @@ void MainWindow::notepad_key() {
 void MainWindow::cancel_memory_sequence() {
     const auto state = static_cast<int>(st_.entry_state);
     if (state < 1 || state > 6) return;  // a pending "dec" stays
-    if (st_.calendar_return == 1) {
+    if (st_.calendar_return) {
         st_.entry_state = EntryState::CalendarIdle;
-        st_.calendar_return = 0;
-    } else if (st_.scientific_layout == 1) {
+        st_.calendar_return = false;
+    } else if (st_.scientific_layout) {
         st_.entry_state = EntryState::ScientificIdle;
     } else {
         st_.entry_state = EntryState::Plain;
-        st_.x_from_keyboard = 0;
-        st_.calendar_return = 0;
+        st_.x_from_keyboard = false;
+        st_.calendar_return = false;
     }
 }
 
 void MainWindow::save_key() {
     focus_enter_key();
     key_sound();
-    st_.entry_overflow = 0;
+    st_.entry_overflow = false;
     cancel_memory_sequence();
     take_display_texts();
     open_save_dialog(s_);
@@ -72,7 +72,7 @@ void MainWindow::save_key() {
 
 void MainWindow::open_key() {
     focus_enter_key();
-    st_.entry_overflow = 0;
+    st_.entry_overflow = false;
     calendar_prologue();
     key_sound();
     open_load_dialog(s_);

@@ -17,10 +17,10 @@ constexpr int kMainBound = 5;
 }  // namespace
 
 void MainWindow::format_x() {
-    st_.entry_overflow = 0;
+    st_.entry_overflow = false;
     set_text(*visualizzatore_,
-             display_format(st_.stack_x(), st_.decimals, st_.sci_display == 1,
-                            kMainScale - st_.decimals, kMainBound, s_.platform.number_format()));
+             display_format(st_.stack_x(), st_.decimals, st_.sci_display, kMainScale - st_.decimals,
+                            kMainBound, s_.platform.number_format()));
 }
 
 void MainWindow::show_error(ErrorCode code) {
@@ -31,16 +31,16 @@ void MainWindow::show_error(ErrorCode code) {
 void MainWindow::show_error() {
     play_error_sound(s_);
     // A message typed into a hidden display would never be seen.
-    if (st_.exponent_entry == 1) end_exponent_display();
+    if (st_.exponent_entry) end_exponent_display();
     if (const auto text = error_text(st_.error_code, st_.language))
         set_text(*visualizzatore_, *text);
-    st_.new_entry = 1;
-    st_.lift_disabled = 1;
+    st_.new_entry = true;
+    st_.lift_disabled = true;
     st_.error_code = 0;
 }
 
 void MainWindow::display_change() {
-    if (st_.registers_shown == 1 && display_restore == 0) {
+    if (st_.registers_shown && display_restore == 0) {
         draw_registers_if_shown(s_);
         focus_enter_key();
     }
@@ -53,7 +53,7 @@ void MainWindow::mantissa_label_click() {
 }
 
 void MainWindow::redraw_registers() {
-    if (st_.registers_shown == 1) draw_registers_if_shown(s_);
+    if (st_.registers_shown) draw_registers_if_shown(s_);
 }
 
 }  // namespace vexio::inline main_window

@@ -60,14 +60,14 @@ void MainWindow::digit_key(int index) {
 
 bool MainWindow::begin_digit() {
     // The stack-lift rule: a result is pushed up by the first digit of a new number.
-    if (st_.lift_disabled == 0) {
+    if (!st_.lift_disabled) {
         lift(st_);
-        st_.lift_disabled = 1;
+        st_.lift_disabled = true;
     }
-    if (st_.new_entry != 1) return false;
+    if (!st_.new_entry) return false;
     set_text(*visualizzatore_, "");
-    st_.new_entry = 0;
-    st_.lift_disabled = 1;
+    st_.new_entry = false;
+    st_.lift_disabled = true;
     st_.entry_text.clear();
     return true;
 }
@@ -75,7 +75,7 @@ bool MainWindow::begin_digit() {
 void MainWindow::number_entry(int index) {
     if (begin_digit()) entry_negative_ = false;
     st_.key_text = ctl("Command1", index).text;
-    if (st_.exponent_entry == 1) {
+    if (st_.exponent_entry) {
         exponent_digit();
         return;
     }
@@ -89,7 +89,7 @@ void MainWindow::number_entry(int index) {
         return;
     }
     st_.stack_x() = entry_negative_ && *v != 0 ? -*v : *v;
-    st_.x_from_keyboard = 1;
+    st_.x_from_keyboard = true;
     show_entry();
 }
 
@@ -103,13 +103,13 @@ void MainWindow::show_entry() {
     const std::string tail = point == std::string::npos ? "" : st_.entry_text.substr(point + 1);
     const double x = st_.stack_x();
     const auto scientific = [&] { return format(x, x > 0 ? kEntrySci : kEntrySciNonPositive); };
-    if (st_.sci_display == 1) {
+    if (st_.sci_display) {
         set_text(*visualizzatore_, scientific());
         return;
     }
-    if (utf8_length(visualizzatore_->text) > 23 || st_.entry_overflow == 1) {
+    if (utf8_length(visualizzatore_->text) > 23 || st_.entry_overflow) {
         set_text(*visualizzatore_, scientific());
-        st_.entry_overflow = 1;
+        st_.entry_overflow = true;
         return;
     }
     set_text(*visualizzatore_, typed_display(x, tail, s_.platform.number_format()));
@@ -128,7 +128,7 @@ bool MainWindow::apply_exponent() {
         return false;
     }
     st_.stack_x() = *x;
-    st_.x_from_keyboard = 1;
+    st_.x_from_keyboard = true;
     return true;
 }
 
@@ -142,14 +142,14 @@ void MainWindow::backspace_key() {
         calendar_backspace();
         return;
     }
-    if (st_.new_entry == 1) return;
-    if (st_.exponent_entry == 1) {
+    if (st_.new_entry) return;
+    if (st_.exponent_entry) {
         std::string text = ctl("esponente").text;
         if (!text.empty()) text.pop_back();
         st_.entry_exponent = exponent_from_label(text);
         if (apply_exponent()) {
             show_exponent(2);
-            st_.lift_disabled = 1;
+            st_.lift_disabled = true;
         }
         return;
     }
@@ -157,7 +157,7 @@ void MainWindow::backspace_key() {
     // What is left reads as zero and is shown without a sign, so it keeps none.
     if (read_number(st_.entry_text).value_or(0) == 0) entry_negative_ = false;
     st_.stack_x() = entry_value();
-    st_.lift_disabled = 1;
+    st_.lift_disabled = true;
     show_entry();
 }
 
@@ -169,23 +169,23 @@ void MainWindow::change_sign_key() {
     }
     if (st_.entry_state != EntryState::Plain && st_.entry_state != EntryState::ScientificIdle)
         return;
-    st_.x_from_keyboard = 1;
-    if (st_.exponent_entry == 1) {
+    st_.x_from_keyboard = true;
+    if (st_.exponent_entry) {
         st_.entry_exponent = -st_.entry_exponent;
         if (!apply_exponent()) return;
         show_exponent(2);
     } else {
         st_.stack_x() = -st_.stack_x();
         // A zero being typed is shown without a sign, so it takes none.
-        if (st_.new_entry == 0) entry_negative_ = st_.stack_x() < 0;
+        if (!st_.new_entry) entry_negative_ = st_.stack_x() < 0;
     }
-    st_.lift_disabled = 1;
+    st_.lift_disabled = true;
     format_x();
 }
 
 void MainWindow::exponent_key() {
     begin_key();
-    if (st_.exponent_entry == 0) {
+    if (!st_.exponent_entry) {
         start_exponent_entry();
     } else {
         end_exponent_entry();
@@ -193,10 +193,10 @@ void MainWindow::exponent_key() {
 }
 
 void MainWindow::start_exponent_entry() {
-    st_.exponent_entry = 1;
+    st_.exponent_entry = true;
     ctl("esp").text = "nor";
-    st_.exponent_used = 1;
-    st_.new_entry = 0;
+    st_.exponent_used = true;
+    st_.new_entry = false;
     st_.entry_mantissa = st_.stack_x();
     set_text("mantissa", format(st_.stack_x(), kMantissa));
     st_.entry_exponent = 0;
@@ -210,17 +210,17 @@ void MainWindow::start_exponent_entry() {
 }
 
 void MainWindow::end_exponent_entry() {
-    st_.exponent_entry = 0;
+    st_.exponent_entry = false;
     ctl("esp").text = "esp";
-    st_.lift_disabled = 1;
-    st_.new_entry = 0;
+    st_.lift_disabled = true;
+    st_.new_entry = false;
     st_.entry_text.clear();
     // X is shown as if it had been typed, so that its decimals stay visible.
     const double x = st_.stack_x();
     const std::string plain = number_to_text(x);
     const std::size_t point = plain.find('.');
     std::string shown;
-    if (st_.sci_display == 1 || st_.entry_overflow == 1 || plain.find('E') != std::string::npos) {
+    if (st_.sci_display || st_.entry_overflow || plain.find('E') != std::string::npos) {
         shown = format(x, x > 0 ? kEntrySci : kEntrySciNonPositive);
     } else {
         shown = typed_display(x, point == std::string::npos ? "" : plain.substr(point + 1),
@@ -236,12 +236,12 @@ void MainWindow::end_exponent_display() {
     st_.entry_mantissa = 0;
     st_.entry_exponent = 0;
     // Most keys find the labels already put away.
-    if (st_.exponent_entry == 0 && !mantissa_->visible && mantissa_->text.empty() &&
+    if (!st_.exponent_entry && !mantissa_->visible && mantissa_->text.empty() &&
         esponente_->text.empty())
         return;
     set_text("esponente", "");
     set_text("mantissa", "");
-    st_.exponent_entry = 0;
+    st_.exponent_entry = false;
     ctl("esp").text = "esp";
     mantissa_->visible = false;
     ctl("indicatore").visible = false;

@@ -8,9 +8,9 @@ namespace vexio::inline main_window {
 bool MainWindow::sequence_guard() {
     const auto state = static_cast<int>(st_.entry_state);
     if (state < 1 || state > 6) return false;
-    if (st_.calendar_return == 1) {
+    if (st_.calendar_return) {
         st_.entry_state = EntryState::CalendarIdle;
-        st_.calendar_return = 0;
+        st_.calendar_return = false;
     }
     return true;
 }
@@ -26,7 +26,7 @@ void MainWindow::first_bank_key(FunctionResult (*f)(double, double)) {
 }
 
 void MainWindow::sine_key() {
-    if (st_.calendar_mode == 1) {
+    if (st_.calendar_mode) {
         // The date key; a pending Mem or Ric only gets the guard.
         focus_enter_key();
         key_sound();
@@ -38,7 +38,7 @@ void MainWindow::sine_key() {
 
 void MainWindow::apply_angle_unit() {
     // The caption names the unit the key switches to.
-    if (st_.radians == 1) {
+    if (st_.radians) {
         st_.angle_factor = 1;
         ctl("valore_futuro").text = "°";
     } else {
@@ -51,7 +51,7 @@ void MainWindow::angle_unit_key() {
     focus_enter_key();
     key_sound();
     if (sequence_guard()) return;
-    st_.radians = st_.radians == 1 ? 0 : 1;
+    st_.radians = !st_.radians;
     apply_angle_unit();
 }
 
@@ -69,7 +69,7 @@ void MainWindow::show_trig_result(const FunctionResult& r) {
         return;
     }
     st_.stack_x() = r.value;
-    st_.x_from_keyboard = 0;
+    st_.x_from_keyboard = false;
     show_result();
 }
 

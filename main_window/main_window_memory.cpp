@@ -11,9 +11,9 @@ namespace vexio::inline main_window {
 void MainWindow::store_key() {
     focus_enter_key();
     key_sound();
-    st_.entry_overflow = 0;
+    st_.entry_overflow = false;
     calendar_prologue();
-    if (st_.entry_state == EntryState::CalendarIdle) st_.calendar_return = 1;
+    if (st_.entry_state == EntryState::CalendarIdle) st_.calendar_return = true;
     st_.entry_state = EntryState::StorePending;
     end_exponent_display();
 }
@@ -21,11 +21,11 @@ void MainWindow::store_key() {
 void MainWindow::recall_key() {
     focus_enter_key();
     key_sound();
-    st_.entry_overflow = 0;
-    st_.x_from_keyboard = 1;
-    if (st_.entry_state == EntryState::CalendarIdle) st_.calendar_return = 1;
+    st_.entry_overflow = false;
+    st_.x_from_keyboard = true;
+    if (st_.entry_state == EntryState::CalendarIdle) st_.calendar_return = true;
     st_.entry_state = EntryState::RecallPending;
-    st_.lift_disabled = 0;
+    st_.lift_disabled = false;
     end_exponent_display();
     redraw_registers();
 }
@@ -37,9 +37,9 @@ void MainWindow::complete_memory(int d) {
         ctl("nom_giorno").visible = false;
         lift(st_);
         st_.stack_x() = reg;
-        st_.lift_disabled = 0;
-        st_.new_entry = 1;
-        if (st_.calendar_return == 1) {
+        st_.lift_disabled = false;
+        st_.new_entry = true;
+        if (st_.calendar_return) {
             st_.entry_state = EntryState::CalendarIdle;
             st_.entry_text.clear();
             calendar_show_recalled();
@@ -78,10 +78,10 @@ void MainWindow::complete_memory(int d) {
     }
     reg = value;
     draw_memories_if_shown(s_);
-    st_.new_entry = 1;
-    st_.lift_disabled = 0;
-    if (st_.calendar_return == 1) {
-        st_.calendar_return = 0;
+    st_.new_entry = true;
+    st_.lift_disabled = false;
+    if (st_.calendar_return) {
+        st_.calendar_return = false;
         if (pending == EntryState::StorePending) {
             // A plain store keeps the date shown in calendar mode.
             st_.entry_state = EntryState::CalendarIdle;
@@ -94,12 +94,12 @@ void MainWindow::complete_memory(int d) {
 
 void MainWindow::complete_decimals(int d) {
     st_.decimals = static_cast<std::int16_t>(d);
-    st_.new_entry = 1;
+    st_.new_entry = true;
     format_x();
     draw_memories_if_shown(s_);
     st_.entry_state = EntryState::Plain;
-    if (st_.calendar_mode == 1) st_.entry_state = EntryState::CalendarIdle;
-    if (st_.scientific_layout == 1) st_.entry_state = EntryState::ScientificIdle;
+    if (st_.calendar_mode) st_.entry_state = EntryState::CalendarIdle;
+    if (st_.scientific_layout) st_.entry_state = EntryState::ScientificIdle;
 }
 
 void MainWindow::memories_key() {
@@ -114,9 +114,9 @@ void MainWindow::registers_key() {
 
 void MainWindow::notation_key() {
     begin_key();
-    st_.sci_display = st_.sci_display == 1 ? 0 : 1;
+    st_.sci_display = !st_.sci_display;
     // The caption names the notation the next press selects.
-    ctl("eex").text = st_.sci_display == 1 ? "NOR" : "SCI";
+    ctl("eex").text = st_.sci_display ? "NOR" : "SCI";
     format_x();
     draw_memories_if_shown(s_);
 }

@@ -16,7 +16,7 @@ namespace {
 class EquationWindowTest : public testing::Test {
   protected:
     EquationWindowTest() {
-        session.state.language = "it";
+        session.state.language = Language::Italian;
         session.state.decimals = 2;
         session.state.sound_mode = SoundMode::OwnFiles;
         register_stand_in_main(session.desktop);
@@ -254,7 +254,7 @@ TEST_F(EquationWindowTest, PasteTakesTheWholeText) {
 }
 
 TEST_F(EquationWindowTest, CaptionsFollowTheLanguageAtActivation) {
-    session.state.language = "de";
+    session.state.language = Language::German;
     session.desktop.activate(session.desktop.form("form1"));
     session.desktop.activate(win());
     EXPECT_EQ(win().caption, "Gleichungen");
@@ -262,10 +262,6 @@ TEST_F(EquationWindowTest, CaptionsFollowTheLanguageAtActivation) {
     EXPECT_EQ(text("incolla_a"), "paste a");
     EXPECT_EQ(text("incolla_e"), "incolla e");
     EXPECT_EQ(win().menu("ingombro").caption, "&Minimalwindow");
-    session.state.language = "xx";
-    session.desktop.activate(session.desktop.form("form1"));
-    session.desktop.activate(win());
-    EXPECT_EQ(text("calcola"), "Rechnen");
 }
 
 TEST_F(EquationWindowTest, CompactAndReopening) {

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 class FilesFixture : public ::testing::Test {
   protected:
     FilesFixture() {
-        s.state.language = "it";
+        s.state.language = Language::Italian;
         s.state.sound_mode = SoundMode::OwnFiles;
         register_stand_in_main(s.desktop);
         register_file_windows(s);

@@ -37,7 +37,7 @@ class HelpFixture : public ::testing::Test {
     HelpFixture() {
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
-        s.state.language = "it";
+        s.state.language = Language::Italian;
         s.state.sound_mode = SoundMode::OwnFiles;
         register_stand_in_main(s.desktop);
         register_help_windows(s);
