@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-namespace vexio {
+namespace vexio::inline core {
 
 // Larger than any file the program writes or any sensible note; a bigger file
 // is refused rather than read into memory.
@@ -28,4 +28,4 @@ struct FileRead {
     std::string bytes;  // after a failure while reading, the bytes read before it
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline core

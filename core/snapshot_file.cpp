@@ -1,6 +1,6 @@
 #include "core/snapshot_file.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 Links snapshot_links(SnapshotKind kind) {
     return kind == SnapshotKind::AtExit ? Links::OwnOnly : Links::Follow;

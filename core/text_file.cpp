@@ -130,4 +130,4 @@ std::string plain_line_ends(std::string_view text) {
     return out;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -1,8 +1,8 @@
-#include "platform/fake/memory_file_system.h"
+#include "memory_platform/memory_file_system.h"
 
 #include "core/file_lists.h"
 
-namespace vexio {
+namespace vexio::inline memory_platform {
 
 namespace fs = std::filesystem;
 
@@ -103,4 +103,4 @@ std::optional<std::vector<std::string>> MemoryFileSystem::files(const fs::path& 
     return file_list(children(k, false), pattern);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline memory_platform

@@ -10,7 +10,7 @@
 
 #include "platform/file_system.h"
 
-namespace vexio {
+namespace vexio::inline memory_platform {
 
 // A folder tree held in memory, for tests: files and folders by absolute
 // path, a current folder and the drives offered. It knows no links, no owners
@@ -55,4 +55,4 @@ class MemoryFileSystem final : public FileSystem {
     std::string current_ = "/";
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline memory_platform

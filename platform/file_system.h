@@ -10,7 +10,7 @@
 #include "core/file_read.h"
 #include "core/text_file.h"
 
-namespace vexio {
+namespace vexio::inline platform {
 
 // Every file the program reads, saves or lists passes through here: the real
 // file system on the desktop and in vexio-script, a folder tree in memory in
@@ -57,4 +57,4 @@ class FileSystem {
     }
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline platform

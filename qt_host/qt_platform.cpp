@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <utility>
 
-namespace vexio {
+namespace vexio::inline qt_host {
 
 namespace {
 

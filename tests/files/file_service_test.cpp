@@ -4,7 +4,7 @@
 #include "files/notepad_window.h"
 #include "files/snapshot_dialogs.h"
 #include "files_fixture.h"
-#include "platform/fake/memory_file_system.h"
+#include "memory_platform/memory_file_system.h"
 #include "session/state_files.h"
 
 namespace vexio::testing {

@@ -7,8 +7,8 @@
 #include <QListWidget>
 
 #include "forms/form.h"
-#include "platform/qt/qt_host.h"
-#include "tests/qt/qt_test_app.h"
+#include "qt_host/qt_host.h"
+#include "tests/qt_host/qt_test_app.h"
 
 namespace vexio {
 namespace {
