@@ -109,8 +109,8 @@ void open_complex_window(Session& s) {
 ComplexWindow::ComplexWindow(Session& s, ComplexCalcState& record)
     : Form(window_names::kComplex), s_(s), r_(record) {
     build_complex_controls(*this);
-    tips = {complex_tips(), companion_menu_tips(), sound_menu_tips()};
-    text_tables = {companion_menu_texts(), sound_menu_texts(), complex_texts()};
+    tips = {complex_tips(), companion_menu_tips("primo"), sound_menu_tips()};
+    text_tables = {companion_menu_texts("primo"), sound_menu_texts(), complex_texts()};
     wire_handlers();
 }
 

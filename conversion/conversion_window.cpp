@@ -32,8 +32,8 @@ ConversionWindow::ConversionWindow(Session& s) : Form(window_names::kConversion)
     height = full_height;
     back = rgb(0x808080);
     add_conversion_controls(*this);
-    tips = {conversion_tips(), digit_key_tips(), companion_menu_tips(), sound_menu_tips()};
-    text_tables = {conversion_texts(), sound_menu_texts(), companion_menu_texts()};
+    tips = {conversion_tips(), digit_key_tips(), companion_menu_tips("primo"), sound_menu_tips()};
+    text_tables = {conversion_texts(), sound_menu_texts(), companion_menu_texts("primo")};
 
     on("Option3").click = [this](int) { choose_category(); };
     on("Tipo").click = [this](int) { empty_unit_choices(); };

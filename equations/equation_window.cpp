@@ -58,8 +58,8 @@ EquationWindow::EquationWindow(Session& s, EquationState& record)
     back = rgb(0xC0C0C0);
     add_equation_controls(*this);
     add_equation_menus(*this);
-    tips = {equation_tips(), companion_menu_tips(), sound_menu_tips()};
-    text_tables = {equation_texts(), sound_menu_texts(), companion_menu_texts()};
+    tips = {equation_tips(), companion_menu_tips("sempre"), sound_menu_tips()};
+    text_tables = {equation_texts(), sound_menu_texts(), companion_menu_texts("sempre")};
     wire_handlers();
 }
 

@@ -55,8 +55,8 @@ TriangleWindow::TriangleWindow(Session& s) : Form(window_names::kTriangles), s_(
     height = triangle_full_height;
     add_triangle_controls(*this);
     add_triangle_menus(*this);
-    tips = {triangle_tips(), companion_menu_tips(), sound_menu_tips()};
-    text_tables = {triangle_texts(), companion_menu_texts(), sound_menu_texts()};
+    tips = {triangle_tips(), companion_menu_tips("primo"), sound_menu_tips()};
+    text_tables = {triangle_texts(), companion_menu_texts("primo"), sound_menu_texts()};
     cancel_control = "chiudi";
     wire_handlers();
 }
