@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "forms/form.h"
 #include "forms/window_frame.h"
 
@@ -19,8 +21,11 @@ inline constexpr int keys_top = 3360;  // Frame3 below the stack display
 // The places of the alternate function keys 16 to 23: the keys they replace.
 inline constexpr int replaced_key[8] = {0, 1, 4, 5, 8, 9, 12, 13};
 
-// Adds the window's controls and menus as designed: polar form, keys 0 to 15
-// shown, entry boxes and stack rows empty.
-void build_complex_controls(Form& f);
+// The window's caption, size and menus as designed.
+void build_complex_frame(Form& f);
+
+// The captions of the window's own menus in the three languages, after the
+// shared menus' (its on-top and compact items have their own access letters).
+std::span<const Text> complex_menu_texts();
 
 }  // namespace vexio::inline complex

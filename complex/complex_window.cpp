@@ -5,9 +5,8 @@
 #include <memory>
 
 #include "complex/complex_layout.h"
-#include "complex/complex_texts.h"
-#include "complex/complex_tips.h"
 #include "complex/plain_numbers.h"
+#include "complex/stack_value_names.h"
 #include "core/field_table.h"
 #include "forms/window_names.h"
 #include "session/companion_window.h"
@@ -108,9 +107,10 @@ void open_complex_window(Session& s) {
 
 ComplexWindow::ComplexWindow(Session& s, ComplexCalcState& record)
     : Form(window_names::kComplex), s_(s), r_(record) {
-    build_complex_controls(*this);
-    tips = {complex_tips(), companion_menu_tips(), sound_menu_tips()};
-    text_tables = {companion_menu_texts(), sound_menu_texts(), complex_texts()};
+    build_complex_frame(*this);
+    tips = {companion_menu_tips("primo"), sound_menu_tips()};
+    text_tables = {companion_menu_texts("primo"), sound_menu_texts(), complex_menu_texts()};
+    add_rows(control_table());
     wire_handlers();
 }
 

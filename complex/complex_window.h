@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "complex/complex_functions.h"
 #include "complex/complex_state.h"
@@ -55,6 +56,10 @@ class ComplexWindow : public Form {
     const char* first_box() const;
 
     // Handlers.
+    // The window's controls, one row each (complex_controls.cpp).
+    static std::vector<ControlRow<ComplexWindow>> control_rows();
+    static const ControlTable<ComplexWindow>& control_table();
+
     void wire_handlers();
     void box_changed(std::string_view box);
     void box_focused(std::string_view box);

@@ -14,27 +14,6 @@ namespace vexio::inline complex {
 
 namespace {
 
-struct OperationKey {
-    const char* name;
-    Operation op;
-};
-
-constexpr OperationKey operation_keys[] = {
-    {"somma", Operation::Add},
-    {"differenza", Operation::Subtract},
-    {"moltiplicazione", Operation::Multiply},
-    {"divisione", Operation::Divide},
-    {"potenza", Operation::Power},
-    {"inverso", Operation::Reciprocal},
-    {"quadrato", Operation::Square},
-    {"radice", Operation::SquareRoot},
-    {"epot", Operation::Exponential},
-    {"logNat", Operation::NaturalLog},
-    {"log10", Operation::DecimalLog},
-};
-
-constexpr const char* memory_letters[] = {"mem_a", "mem_b", "mem_c", "mem_d"};
-
 // The first line of the message of an arithmetic failure: e^x names one
 // number, y^x two; the other keys follow them by their operand count.
 const char* failure_message(Operation op) {
@@ -56,41 +35,6 @@ void ComplexWindow::wire_handlers() {
         on(box).change = [this, name](int) { box_changed(name); };
         on(box).got_focus = [this, name](int) { box_focused(name); };
     }
-    for (const OperationKey& k : operation_keys) {
-        const Operation op = k.op;
-        on(k.name).click = [this, op](int) { operation_key(op); };
-    }
-    on("Command1").click = [this](int i) { function_key(i); };
-    on("entra").click = [this](int) { enter_key(); };
-    on("x_y").click = [this](int) { swap_key(); };
-    on("giu").click = [this](int) { roll_down_key(); };
-    on("ultimo").click = [this](int) { last_x_key(); };
-    on("display").click = [this](int) { clear_display_key(); };
-    on("Option1").click = [this](int) { entry_form_key(EntryForm::Polar); };
-    on("Option2").click = [this](int) { entry_form_key(EntryForm::Rectangular); };
-    on("mem").click = [this](int) {
-        play_key_sound(s_);
-        r_.memory_mode = MemoryMode::StoreMode;
-        return_to_entry();
-    };
-    on("ric").click = [this](int) {
-        play_key_sound(s_);
-        r_.memory_mode = MemoryMode::RecallMode;
-        return_to_entry();
-    };
-    for (int letter = 0; letter < 4; ++letter) {
-        on(memory_letters[letter]).click = [this, letter](int) { memory_letter(letter); };
-    }
-    for (int which = 1; which <= 4; ++which) {
-        on("copia" + std::to_string(which)).click = [this, which](int) { copy_key(which); };
-        on("incolla" + std::to_string(which)).click = [this, which](int) { paste_key(which); };
-    }
-    on("piccolo").click = [this](int) { small_layout_key(); };
-    on("altro").click = [this](int) { alternate_keys_key(); };
-    on("esci").click = [this](int) {
-        play_key_sound(s_);
-        s_.desktop.unload(*this);
-    };
     on_menu("ingombro", [this] { compact_menu(); });
     for (MenuHandler& h : companion_menu_handlers(s_, *this, "primo"))
         on_menu(h.item, std::move(h.run));

@@ -23,18 +23,23 @@ Category ConversionWindow::category() const {
     return Category::Length;
 }
 
-std::optional<NumberBase> ConversionWindow::base_of(std::string_view list) const {
-    if (category() != Category::Numbers) return std::nullopt;
-    return find_number_base(ctl(list).text);
+std::optional<int> ConversionWindow::unit_in_row(int row) const {
+    if (row < 0 || row >= static_cast<int>(st_.row_units.size())) return std::nullopt;
+    return st_.row_units[static_cast<std::size_t>(row)];
+}
+
+std::optional<NumberBase> ConversionWindow::base_of(const std::optional<int>& unit) const {
+    if (category() != Category::Numbers || !unit) return std::nullopt;
+    return static_cast<NumberBase>(*unit);
 }
 
 bool ConversionWindow::base_source() const {
-    const auto b = base_of("Mis1");
+    const auto b = base_of(st_.source_unit);
     return b == NumberBase::Hexadecimal || b == NumberBase::Binary;
 }
 
 bool ConversionWindow::base_target() const {
-    const auto b = base_of("Mis2");
+    const auto b = base_of(st_.target_unit);
     return b == NumberBase::Hexadecimal || b == NumberBase::Binary;
 }
 
@@ -101,11 +106,14 @@ void ConversionWindow::empty_unit_choices() {
         ctl(list).list_index = -1;
         set_text(list, "");
     }
+    st_.source_unit.reset();
+    st_.target_unit.reset();
 }
 
 // Both lists get the category's names in the current language; the rows after
 // them are emptied up to the longest category's length, so a list never shrinks.
 void ConversionWindow::fill_lists() {
+    st_.row_units = list_units(category(), s_.state.language);
     for (const auto& [list, which] :
          {std::pair{"Mis1", UnitList::Source}, std::pair{"Mis2", UnitList::Target}}) {
         const std::vector<std::string> names = list_names(category(), s_.state.language, which);
@@ -120,9 +128,10 @@ void ConversionWindow::choose_source() {
     set_focus("calcola");
     play_key_sound(s_);
     clear_prefixes();
+    st_.source_unit = unit_in_row(ctl("Mis1").list_index);
     ctl("Label3").text = ctl("Mis1").text;
     ctl("Num_a").text.clear();
-    const std::optional<NumberBase> source = base_of("Mis1");
+    const std::optional<NumberBase> source = base_of(st_.source_unit);
     if (source == NumberBase::Binary) {
         ctl("incolla").top = 2000;
         ctl("num_da").width = 3600;
@@ -148,16 +157,17 @@ void ConversionWindow::choose_source() {
     }
     for (int i = first_letter_key; i <= last_letter_key; ++i)
         show("Command1", i, hex);
-    show("Sto", -1, base_of("Mis2") != NumberBase::Hexadecimal);
+    show("Sto", -1, base_of(st_.target_unit) != NumberBase::Hexadecimal);
 }
 
 void ConversionWindow::choose_target() {
     set_focus("calcola");
     play_key_sound(s_);
     clear_prefixes();
+    st_.target_unit = unit_in_row(ctl("Mis2").list_index);
     ctl("Label4").text = ctl("Mis2").text;
     ctl("Num_a").text.clear();
-    if (base_of("Mis2") == NumberBase::Binary) {
+    if (base_of(st_.target_unit) == NumberBase::Binary) {
         ctl("calcola").top = 4150;
         ctl("copia").top = 4150;
         ctl("Num_a").width = 3600;

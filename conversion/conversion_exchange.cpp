@@ -42,7 +42,9 @@ void ConversionWindow::convert() {
         return;
     }
     const Conversion c =
-        convert_value(category(), ctl("Mis1").text, ctl("Mis2").text, st_.input_value);
+        st_.source_unit && st_.target_unit
+            ? convert_value(category(), *st_.source_unit, *st_.target_unit, st_.input_value)
+            : Conversion{};
     st_.result_value = c.value;
     st_.result_beyond_range = c.status == ConversionStatus::TooLarge;
     show_result();
@@ -50,8 +52,8 @@ void ConversionWindow::convert() {
 }
 
 void ConversionWindow::convert_bases() {
-    const std::optional<NumberBase> from = base_of("Mis1");
-    const std::optional<NumberBase> to = base_of("Mis2");
+    const std::optional<NumberBase> from = base_of(st_.source_unit);
+    const std::optional<NumberBase> to = base_of(st_.target_unit);
     if (!from || !to) return;
     const BaseOutcome o =
         convert_number_base(*from, *to, st_.input_value, st_.result_value, ctl("num_da").text);
@@ -134,8 +136,8 @@ void ConversionWindow::swap() {
 // The old result becomes the new input, in the form the new source reads.
 void ConversionWindow::swap_bases() {
     using B = NumberBase;
-    const std::optional<B> from = base_of("Mis1");
-    const std::optional<B> to = base_of("Mis2");
+    const std::optional<B> from = base_of(st_.source_unit);
+    const std::optional<B> to = base_of(st_.target_unit);
     if (!from || !to) {
         compute();
         return;

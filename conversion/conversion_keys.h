@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "forms/control_table.h"
+
 namespace vexio::inline conversion {
 
 // What the conversion window is doing when a key is typed.
@@ -17,7 +19,7 @@ struct KeyContext {
     bool sto_visible = true;
 };
 
-enum class KeyCondition {
+enum class ConversionKeyCondition {
     Always,
     HexSource,
     BinarySource,
@@ -25,42 +27,25 @@ enum class KeyCondition {
     Temperature,
     NoPrefix,
     RecallPending,
-    RicVisible,
+    RicKey,  // Ric shows and no recall waits for its register
     StoVisible,
     StorePending,
 };
 
-enum class KeyAction {
-    Digit,        // Command1(first_index + position of the character)
-    Point,        // Command1(10)
-    Backspace,    // CancUno
-    ChangeSign,   // chs
-    Swap,         // x_y
-    Paste,        // incolla
-    Copy,         // copia
-    Register,     // reg + the character ("regx" ... "regv")
-    Recall,       // ric
-    StorePrefix,  // "Mem" without its sound
-};
-
-// One row of the key map: any of `chars` under `when` does `action`.
-struct KeyRow {
+// Typed characters that press a key of the conversion window, part of its row:
+// any of `chars` while `when` holds.
+struct ConversionKey {
     std::u32string_view chars;
-    KeyCondition when;
-    KeyAction action;
-    int first_index = 0;
+    ConversionKeyCondition when = ConversionKeyCondition::Always;
 };
 
-// The rows in the order they are tried; the first match acts.
-std::span<const KeyRow> conversion_key_map();
+using ConversionKeyEntry = KeyedControl<ConversionKey>;
 
-struct KeyMatch {
-    KeyAction action;
-    int index = -1;            // Digit: the Command1 index
-    char register_letter = 0;  // Register: 'x', 'y', 'z', 't', 'r', 's', 'u', 'v'
-};
+// The window's keyboard map, read from its control rows in their order.
+std::span<const ConversionKeyEntry> conversion_key_map();
 
-// The key a typed character presses, or nothing when it matches no row.
-std::optional<KeyMatch> map_conversion_key(char32_t c, const KeyContext& ctx);
+// The key a typed character presses: the first entry of the map whose
+// characters hold it under a condition that holds; nothing when none does.
+std::optional<ConversionKeyEntry> map_conversion_key(char32_t c, const KeyContext& ctx);
 
 }  // namespace vexio::inline conversion

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "forms/form.h"
 #include "forms/window_frame.h"
 
 namespace vexio::inline conversion {
 
-// The conversion window's controls and menus as designed (Italian captions).
-void add_conversion_controls(Form& f);
+// The conversion window's menus as designed (Italian captions).
+std::vector<MenuItem> conversion_menus();
 
 // The register keys in order X Y Z T R S U V.
 inline constexpr std::string_view register_keys[8] = {"regx", "regy", "regz", "regt",

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vexio::inline conversion {
 
@@ -22,6 +24,12 @@ struct ConversionState {
     int window_decimals = 0;
     bool compact_size = false;
     std::array<std::int16_t, 34> digit_cells{};  // the digits of the last base text written
+    // The unit each row of the two lists shows, as they were last filled, and
+    // the units chosen in them (by number in the category); none while a list
+    // shows no unit.
+    std::vector<int> row_units;
+    std::optional<int> source_unit;
+    std::optional<int> target_unit;
     std::string enter_number_text;
     std::string too_large_text;
 };

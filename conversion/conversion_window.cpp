@@ -7,8 +7,7 @@
 
 #include "conversion/conversion_keys.h"
 #include "conversion/conversion_layout.h"
-#include "conversion/conversion_texts.h"
-#include "conversion/conversion_tips.h"
+#include "conversion/conversion_messages.h"
 #include "core/field_table.h"
 #include "forms/window_names.h"
 #include "session/companion_window.h"
@@ -31,14 +30,11 @@ ConversionWindow::ConversionWindow(Session& s) : Form(window_names::kConversion)
     width = 4590;  // the client area as designed
     height = full_height;
     back = rgb(0x808080);
-    add_conversion_controls(*this);
-    tips = {conversion_tips(), digit_key_tips(), companion_menu_tips(), sound_menu_tips()};
-    text_tables = {conversion_texts(), sound_menu_texts(), companion_menu_texts()};
+    tips = {companion_menu_tips("primo"), sound_menu_tips()};
+    text_tables = {sound_menu_texts(), companion_menu_texts("primo")};
+    add_rows(control_table());
+    menus() = conversion_menus();
 
-    on("Option3").click = [this](int) { choose_category(); };
-    on("Tipo").click = [this](int) { empty_unit_choices(); };
-    on("Mis1").click = [this](int) { choose_source(); };
-    on("Mis2").click = [this](int) { choose_target(); };
     for (const char* list : {"Mis1", "Mis2"}) {
         ControlHandlers& h = on(list);
         h.mouse_down = [this](int) {
@@ -51,29 +47,8 @@ ConversionWindow::ConversionWindow(Session& s) : Form(window_names::kConversion)
         };
         h.key_down = [this, list](int, int& code) { list_key_down(list, code); };
     }
-    on("Command1").click = [this](int i) { digit(i); };
-    on("CancUno").click = [this](int) { backspace(); };
-    on("chs").click = [this](int) { change_sign(); };
-    on("clx").click = [this](int) { clear(true); };
-    on("deci").click = [this](int) { toggle_decimals(); };
-    on("calcola").click = [this](int) {
-        set_focus("calcola");
-        compute();
-    };
     on("calcola").key_press = [this](int, char32_t& c) { key_press(c); };
     on("calcola").key_down = [this](int, int& code) { key_down(code); };
-    on("copia").click = [this](int) { copy(); };
-    on("incolla").click = [this](int) { paste(); };
-    on("x_y").click = [this](int) { swap(); };
-    on("ric").click = [this](int) { recall_prefix(); };
-    on("Sto").click = [this](int) { store_prefix(true); };
-    for (int r = 0; r < 8; ++r) {
-        on(register_keys[r]).click = [this, r](int) { register_key(r); };
-    }
-    for (const char* name : {"num_da", "Num_a", "Label1", "Label2", "Label3", "Label4"}) {
-        on(name).click = [this](int) { clear_prefixes(); };
-    }
-    on("esci").click = [this](int) { close_window(true); };
 
     for (MenuHandler& h : companion_menu_handlers(s_, *this, "primo"))
         on_menu(h.item, std::move(h.run));
@@ -121,52 +96,16 @@ void ConversionWindow::key_press(char32_t& c) {
     const char32_t typed = c;
     c = 0;
     const KeyContext ctx{
-        .hex_source = base_of("Mis1") == NumberBase::Hexadecimal,
-        .binary_source = base_of("Mis1") == NumberBase::Binary,
+        .hex_source = base_of(st_.source_unit) == NumberBase::Hexadecimal,
+        .binary_source = base_of(st_.source_unit) == NumberBase::Binary,
         .temperature = category() == Category::Temperature,
         .recall_pending = st_.recall_pending,
         .store_pending = st_.store_pending,
         .ric_visible = ctl("ric").visible,
         .sto_visible = ctl("Sto").visible,
     };
-    const std::optional<KeyMatch> m = map_conversion_key(typed, ctx);
-    if (!m) return;
-    switch (m->action) {
-        case KeyAction::Digit:
-            digit(m->index);
-            break;
-        case KeyAction::Point:
-            digit(point_key);
-            break;
-        case KeyAction::Backspace:
-            backspace();
-            break;
-        case KeyAction::ChangeSign:
-            change_sign();
-            break;
-        case KeyAction::Swap:
-            swap();
-            break;
-        case KeyAction::Paste:
-            paste();
-            break;
-        case KeyAction::Copy:
-            copy();
-            break;
-        case KeyAction::Recall:
-            recall_prefix();
-            break;
-        case KeyAction::StorePrefix:
-            store_prefix(false);
-            break;
-        case KeyAction::Register: {
-            const std::string name = std::string("reg") + m->register_letter;
-            for (int r = 0; r < 8; ++r) {
-                if (register_keys[r] == name) register_key(r);
-            }
-            break;
-        }
-    }
+    if (const std::optional<ConversionKeyEntry> key = map_conversion_key(typed, ctx))
+        control_table().press(*this, *key);
 }
 
 void ConversionWindow::key_down(int& code) {

@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conversion/conversion_display.h"
+#include "conversion/conversion_keys.h"
 #include "conversion/conversion_state.h"
 #include "conversion/number_base.h"
 #include "conversion/units.h"
@@ -28,6 +30,12 @@ class ConversionWindow : public Form {
     const ConversionState& record() const { return st_; }
 
   private:
+    // The window's controls, one row each, with the characters that type them
+    // (conversion_controls.cpp).
+    static std::vector<ControlRow<ConversionWindow, ConversionKey>> control_rows();
+    static const ControlTable<ConversionWindow, ConversionKey>& control_table();
+    friend std::span<const ConversionKeyEntry> conversion_key_map();
+
     // Categories and unit lists.
     void choose_category();
     void empty_unit_choices();
@@ -71,7 +79,10 @@ class ConversionWindow : public Form {
 
     // Helpers.
     Category category() const;
-    std::optional<NumberBase> base_of(std::string_view list) const;
+    // The unit a row of the lists shows, as they were last filled.
+    std::optional<int> unit_in_row(int row) const;
+    // The notation a chosen unit stands for in the numbers category.
+    std::optional<NumberBase> base_of(const std::optional<int>& unit) const;
     bool base_source() const;  // a hexadecimal or binary source
     bool base_target() const;
     ConversionDisplay display() const;

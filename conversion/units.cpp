@@ -62,17 +62,23 @@ std::span<const UnitNames> unit_names(Category c) {
     return t ? t->units : std::span<const UnitNames>{};
 }
 
-std::vector<std::string> list_names(Category c, Language language, UnitList list) {
-    const std::span<const UnitNames> units = unit_names(c);
+std::vector<int> list_units(Category c, Language language) {
+    const std::size_t count = unit_names(c).size();
     std::span<const int> order;
     if (const FactorTable* t = factor_table(c); t && language != Language::Italian)
         order = t->english_order;
+    if (!order.empty()) return {order.begin(), order.end()};
+    std::vector<int> out(count);
+    for (std::size_t row = 0; row < count; ++row)
+        out[row] = static_cast<int>(row);
+    return out;
+}
+
+std::vector<std::string> list_names(Category c, Language language, UnitList list) {
+    const std::span<const UnitNames> units = unit_names(c);
     std::vector<std::string> out;
-    out.reserve(units.size());
-    for (std::size_t row = 0; row < units.size(); ++row) {
-        const std::size_t unit = order.empty() ? row : static_cast<std::size_t>(order[row]);
-        out.emplace_back(name_in(units[unit], language, list));
-    }
+    for (int unit : list_units(c, language))
+        out.emplace_back(name_in(units[static_cast<std::size_t>(unit)], language, list));
     return out;
 }
 
@@ -88,18 +94,15 @@ std::optional<int> find_unit(Category c, std::string_view name) {
     return std::nullopt;
 }
 
-Conversion convert_value(Category c, std::string_view source, std::string_view target,
-                         double value) {
-    if (c == Category::Numbers) return {};
-    const std::optional<int> from = find_unit(c, source);
-    const std::optional<int> to = find_unit(c, target);
-    if (!from || !to) return {};
+Conversion convert_value(Category c, int from, int to, double value) {
+    const int count = static_cast<int>(unit_names(c).size());
+    if (c == Category::Numbers || from < 0 || to < 0 || from >= count || to >= count) return {};
     double result = value;
-    if (*from != *to) {
+    if (from != to) {
         result = c == Category::Temperature
-                     ? convert_temperature(static_cast<TemperatureScale>(*from),
-                                           static_cast<TemperatureScale>(*to), value)
-                     : factor_table(c)->factor(*from, *to) * value;
+                     ? convert_temperature(static_cast<TemperatureScale>(from),
+                                           static_cast<TemperatureScale>(to), value)
+                     : factor_table(c)->factor(from, to) * value;
     }
     if (!std::isfinite(result)) return {.status = ConversionStatus::TooLarge};
     return {.status = ConversionStatus::Converted, .value = result};

@@ -58,6 +58,11 @@ const FactorTable* factor_table(Category c);
 // The units of any category in Italian list order.
 std::span<const UnitNames> unit_names(Category c);
 
+// A unit is known by its number: its place in the category's Italian list.
+
+// The unit each row of a category's lists shows in a language, in list order.
+std::vector<int> list_units(Category c, Language language);
+
 // The names one list shows for a category in a language, in list order.
 std::vector<std::string> list_names(Category c, Language language, UnitList list);
 
@@ -68,7 +73,7 @@ std::optional<int> find_unit(Category c, std::string_view name);
 // What a conversion of the compute key gives.
 enum class ConversionStatus {
     Converted,
-    UnknownUnit,  // either name is not a unit of the category
+    UnknownUnit,  // either number is not a unit of the category
     TooLarge,     // the result lies beyond the double range
 };
 
@@ -77,9 +82,9 @@ struct Conversion {
     double value = 0;  // the converted value; 0 unless Converted, never infinite or NaN
 };
 
-// The conversion of the compute key for every category but numbers. Equal
-// units copy the value; otherwise factor × value (temperature: its formulas).
-Conversion convert_value(Category c, std::string_view source, std::string_view target,
-                         double value);
+// The conversion of the compute key for every category but numbers, between
+// two units by number. Equal units copy the value; otherwise factor × value
+// (temperature: its formulas).
+Conversion convert_value(Category c, int source, int target, double value);
 
 }  // namespace vexio::inline conversion

@@ -17,11 +17,9 @@ inline constexpr int full_height = client_height(4965, true);
 inline constexpr int compact_height = client_height(630, true);
 }  // namespace equation_layout
 
-// The coefficient boxes a to e and their paste keys.
+// The coefficient boxes a to e.
 inline constexpr std::array<std::string_view, 5> coefficient_boxes{"Text1", "Text2", "Text3",
                                                                    "Text4", "Text5"};
-inline constexpr std::array<std::string_view, 5> paste_keys{"incolla_a", "incolla_b", "incolla_c",
-                                                            "incolla_d", "incolla_e"};
 
 // The controls of the root rows x1 to x4.
 struct RootRow {
@@ -34,12 +32,7 @@ inline constexpr std::array<RootRow, 4> root_rows{{
     {"quarto", "sol4", "copia4a", "copia4b", "mem4"},
 }};
 
-// The memory letters A to D.
-inline constexpr std::array<std::string_view, 4> memory_letters{"mem_a", "mem_b", "mem_c", "mem_d"};
-
-// Adds the window's controls and menus as designed, before any computation:
-// echo and root rows hidden except the "Mem" and "r" keys of row 1.
-void add_equation_controls(Form& f);
+// Adds the window's menus as designed.
 void add_equation_menus(Form& f);
 
 }  // namespace vexio::inline equations

@@ -10,8 +10,6 @@
 #include "core/utf8.h"
 #include "equations/equation_echo.h"
 #include "equations/equation_layout.h"
-#include "equations/equation_texts.h"
-#include "equations/equation_tips.h"
 #include "equations/root_forms.h"
 #include "forms/window_names.h"
 #include "session/companion_window.h"
@@ -56,10 +54,10 @@ EquationWindow::EquationWindow(Session& s, EquationState& record)
     width = equation_layout::width;
     height = equation_layout::full_height;
     back = rgb(0xC0C0C0);
-    add_equation_controls(*this);
+    tips = {companion_menu_tips("sempre"), sound_menu_tips()};
+    text_tables = {sound_menu_texts(), companion_menu_texts("sempre")};
+    add_rows(control_table());
     add_equation_menus(*this);
-    tips = {equation_tips(), companion_menu_tips(), sound_menu_tips()};
-    text_tables = {equation_texts(), sound_menu_texts(), companion_menu_texts()};
     wire_handlers();
 }
 
@@ -71,26 +69,6 @@ void EquationWindow::wire_handlers() {
             c.selection_length = code_points(c.text);
         };
     }
-    for (int i = 0; i < 5; ++i)
-        on(paste_keys[static_cast<std::size_t>(i)]).click = [this, i](int) { paste_into(i); };
-    on("calcola").click = [this](int) { solve(); };
-    for (int row = 0; row < 4; ++row) {
-        const RootRow& names = root_rows[static_cast<std::size_t>(row)];
-        on(names.copy_re).click = [this, row](int) { copy_part(row, false); };
-        on(names.copy_im).click = [this, row](int) { copy_part(row, true); };
-        on(names.mem).click = [this, row](int) { choose_row(row + 1); };
-    }
-    for (int letter = 0; letter < 4; ++letter) {
-        on(memory_letters[static_cast<std::size_t>(letter)]).click = [this, letter](int) {
-            store_into(letter);
-        };
-    }
-    on("esci").click = [this](int) {
-        play_key_sound(s_);
-        // The window is destroyed here; nothing may touch it afterwards.
-        s_.desktop.unload(*this);
-    };
-
     for (MenuHandler& h : companion_menu_handlers(s_, *this, "sempre"))
         on_menu(h.item, std::move(h.run));
     on_menu("ingombro", [this] {

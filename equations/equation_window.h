@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "equations/equation_state.h"
 #include "equations/polynomial_roots.h"
@@ -36,6 +37,11 @@ class EquationWindow : public Form {
     const EquationState& record() const { return r_; }
 
   private:
+    // The window's controls, one row each (equation_controls.cpp).
+    static std::vector<ControlRow<EquationWindow>> control_rows();
+    static const ControlTable<EquationWindow>& control_table();
+    static void add_root_rows(std::vector<ControlRow<EquationWindow>>& out);
+
     void wire_handlers();
     void solve();
     void show_rows(int degree);

@@ -200,7 +200,7 @@ SaveDialog::SaveDialog(Session& s, std::string name, std::string pattern)
     add_path_label("Label1");
     add_keys("salva");
     default_control = "salva";
-    text_tables = {save_dialog_title(), file_dialog_keys()};
+    text_tables = {save_dialog_title(), file_dialog_keys("salva")};
 }
 
 void SaveDialog::directory_shown() {

@@ -8,8 +8,11 @@ namespace {
 
 using enum TextKind;
 
-constexpr std::array kKeys = std::to_array<Text>({
+constexpr std::array kSaveKeys = std::to_array<Text>({
     {Caption, "salva", -1, {"SALVA", "SAVE", "SAVE"}},
+    {Caption, "annulla", -1, {"ANNULLA", "CANCEL", "CANCEL"}},
+});
+constexpr std::array kLoadKeys = std::to_array<Text>({
     {Caption, "carica", -1, {"CARICA", "LOAD", "LOAD"}},
     {Caption, "annulla", -1, {"ANNULLA", "CANCEL", "CANCEL"}},
 });
@@ -20,8 +23,9 @@ constexpr std::array kNoteOpenTitle{Text{Title, "", -1, {"Carica", "Load", "Load
 
 }  // namespace
 
-std::span<const Text> file_dialog_keys() {
-    return kKeys;
+std::span<const Text> file_dialog_keys(std::string_view accept_key) {
+    if (accept_key == kLoadKeys[0].name) return kLoadKeys;
+    return kSaveKeys;
 }
 
 std::span<const Text> save_dialog_title() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "forms/texts.h"
 
@@ -8,8 +9,8 @@ namespace vexio::inline files {
 
 // The texts the file dialogs, the error boxes and their questions show.
 
-// The keys of every file dialog: salva or carica, and annulla.
-std::span<const Text> file_dialog_keys();
+// The keys of a file dialog: its accept key, salva or carica, and annulla.
+std::span<const Text> file_dialog_keys(std::string_view accept_key);
 
 // The titles of the file dialogs.
 std::span<const Text> save_dialog_title();    // the snapshot's Form6 and the notepad's Form8

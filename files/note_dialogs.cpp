@@ -24,7 +24,7 @@ NoteOpenDialog::NoteOpenDialog(Session& s)
     add_path_label("Label1");
     add_keys("carica");
     tips = {note_open_tips()};
-    text_tables = {note_open_title(), file_dialog_keys()};
+    text_tables = {note_open_title(), file_dialog_keys("carica")};
 }
 
 void NoteOpenDialog::activate() {

@@ -38,7 +38,7 @@ SnapshotLoadDialog::SnapshotLoadDialog(Session& s)
     add_path_label("label1");
     add_keys("carica");
     tips = {snapshot_load_tips()};
-    text_tables = {snapshot_load_title(), file_dialog_keys()};
+    text_tables = {snapshot_load_title(), file_dialog_keys("carica")};
 }
 
 void SnapshotLoadDialog::file_clicked(const std::string& file) {

@@ -106,20 +106,22 @@ MenuItem& Form::menu(std::string_view item_name) {
     throw std::out_of_range(name_ + " has no menu item " + std::string(item_name));
 }
 
+// A handler bound to a misspelt name would never run: refuse it when the window is built.
 ControlHandlers& Form::on(std::string_view control_name) {
     auto it = handlers_.find(control_name);
     if (it != handlers_.end()) return it->second;
+    auto slots = control_index_.find(control_name);
+    if (slots == control_index_.end()) missing_name(*this, "control", control_name);
     ControlHandlers& h = handlers_[std::string(control_name)];
     // Map nodes stay where they are, so the controls can keep pointing at h.
-    if (auto slots = control_index_.find(control_name); slots != control_index_.end()) {
-        for (std::size_t position : slots->second) {
-            if (position != kNoControl) controls_[position].handlers = &h;
-        }
+    for (std::size_t position : slots->second) {
+        if (position != kNoControl) controls_[position].handlers = &h;
     }
     return h;
 }
 
 void Form::on_menu(std::string_view item_name, std::function<void()> handler) {
+    if (!find_menu(item_name)) missing_name(*this, "menu item", item_name);
     menu_handlers_[std::string(item_name)] = std::move(handler);
 }
 
@@ -277,6 +279,11 @@ bool Form::has_menu_handler(std::string_view item_name) const {
 
 void Form::tick(std::string_view control_name, int index) {
     if (ControlHandlers* h = handlers(control_name); h && h->timer) h->timer(index);
+}
+
+void missing_name(const Form& form, std::string_view what, std::string_view name, int index) {
+    throw std::logic_error(form.name() + " has no " + std::string(what) + " " +
+                           key_of(name, index));
 }
 
 void place_over(Form& w, const Form& under) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/control.h"
+#include "forms/control_table.h"
 #include "forms/texts.h"
 #include "forms/tips.h"
 
@@ -158,6 +159,11 @@ class Form {
   protected:
     ControlHandlers& on(std::string_view control_name);
     void on_menu(std::string_view item_name, std::function<void()> handler);
+    // Adds the table's controls in order, binds each row's handlers and lists the
+    // table's texts and tips first among the window's tables. W is the window's
+    // own class; the rows of one control array all bind the same handlers.
+    template <class W, class Key>
+    void add_rows(const ControlTable<W, Key>& table);
 
   private:
     friend class Desktop;
@@ -185,6 +191,26 @@ class Form {
     int focus_index_ = -1;
     Desktop* desktop_ = nullptr;
 };
+
+template <class W, class Key>
+void Form::add_rows(const ControlTable<W, Key>& table) {
+    for (const ControlRow<W, Key>& row : table.rows) {
+        add(row.control);
+        const auto bind = [this](const std::function<void(W&, int)>& handler) {
+            return [this, &handler](int index) { handler(static_cast<W&>(*this), index); };
+        };
+        if (row.click) on(row.control.name).click = bind(row.click);
+        if (row.mouse_down) on(row.control.name).mouse_down = bind(row.mouse_down);
+    }
+    text_tables.insert(text_tables.begin(), table.texts);
+    tips.insert(tips.begin(), table.tips);
+}
+
+// A table row or binding that names no control or menu item of the window is a
+// fault in the program: thrown as std::logic_error when the window is built or
+// its texts applied, so that a test loading every window finds it.
+[[noreturn]] void missing_name(const Form& form, std::string_view what, std::string_view name,
+                               int index = -1);
 
 // Centres w over the window `under`, kept off the screen's left and top edges.
 void place_over(Form& w, const Form& under);

@@ -12,10 +12,18 @@ void apply_texts(Form& form, std::span<const Text> rows, Language language) {
                 form.caption = text;
                 break;
             case TextKind::Caption:
-                if (Control* c = form.find(row.name, row.index)) form.set_text(*c, text);
+                if (Control* c = form.find(row.name, row.index)) {
+                    form.set_text(*c, text);
+                } else {
+                    missing_name(form, "control", row.name, row.index);
+                }
                 break;
             case TextKind::Menu:
-                if (MenuItem* m = form.find_menu(row.name)) m->caption = text;
+                if (MenuItem* m = form.find_menu(row.name)) {
+                    m->caption = text;
+                } else {
+                    missing_name(form, "menu item", row.name);
+                }
                 break;
         }
     }

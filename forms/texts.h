@@ -24,9 +24,8 @@ struct Text {
     Wording text;
 };
 
-// Writes the rows' texts in the language onto the window; rows naming a control
-// or menu item the window lacks are skipped, so one table can serve windows
-// that name an item differently.
+// Writes the rows' texts in the language onto the window; a row naming a
+// control or menu item the window lacks throws (missing_name in forms/form.h).
 void apply_texts(Form& form, std::span<const Text> rows, Language language);
 
 // The same for every table the window lists in its `text_tables`, in order.

@@ -32,9 +32,15 @@ void apply_tips(Form& form, std::span<const Tip> rows, Language language) {
     for (const Tip& row : rows) {
         const std::string_view tip = row.text.in(language);
         if (row.index == menu_item) {
-            if (MenuItem* m = form.find_menu(row.name)) m->tip = tip;
+            if (MenuItem* m = form.find_menu(row.name)) {
+                m->tip = tip;
+            } else {
+                missing_name(form, "menu item", row.name);
+            }
         } else if (Control* c = form.find(row.name, row.index)) {
             c->tip = tip;
+        } else {
+            missing_name(form, "control", row.name, row.index);
         }
     }
 }

@@ -20,7 +20,7 @@ struct Tip {
 };
 
 // Writes the rows' tips in the language onto the window's controls and menu
-// items; rows the window lacks are skipped.
+// items; a row naming something the window lacks throws (missing_name).
 void apply_tips(Form& form, std::span<const Tip> rows, Language language);
 
 // The digit keys 0 to 9 and the decimal point, Command1(0) to Command1(10), as

@@ -1,7 +1,5 @@
 #include "help/about_window.h"
 
-#include <array>
-
 #include "forms/window_names.h"
 #include "session/companion_window.h"
 
@@ -14,10 +12,6 @@ constexpr int kHeight = 1800;
 constexpr int kLineLeft = 120;
 constexpr int kLineWidth = kWidth - 2 * kLineLeft;
 
-constexpr std::array kTips = std::to_array<Tip>({
-    {"ok", -1, {"Chiudi (Invio)", "Schließen (Eingabe)", "Close (Enter)"}},
-});
-
 }  // namespace
 
 AboutWindow::AboutWindow(Session& s) : Form(window_names::kAbout), s_(s) {
@@ -25,37 +19,43 @@ AboutWindow::AboutWindow(Session& s) : Form(window_names::kAbout), s_(s) {
     width = kWidth;
     height = kHeight;
     minimize_box = false;
-    add({.name = "Label1",
-         .kind = ControlKind::Label,
-         .text = "Vexio! - Calcolatrice Scientifica, Matematica e Trigonometrica",
-         .left = kLineLeft,
-         .top = 240,
-         .width = kLineWidth,
-         .height = 255,
-         .alignment = Alignment::Centre});
-    add({.name = "Label2",
-         .kind = ControlKind::Label,
-         .text = "Versione 5.00 - 1997 (32 bit)",
-         .left = kLineLeft,
-         .top = 600,
-         .width = kLineWidth,
-         .height = 255,
-         .alignment = Alignment::Centre});
-    add({.name = "ok",
-         .kind = ControlKind::Button,
-         .text = "O.K.",
-         .left = (kWidth - 1095) / 2,
-         .top = 1140,
-         .width = 1095,
-         .height = 375});
+    static const ControlTable<AboutWindow> table(
+        {},
+        {
+            {.control = {.name = "Label1",
+                         .kind = ControlKind::Label,
+                         .text = "Vexio! - Calcolatrice Scientifica, Matematica e Trigonometrica",
+                         .left = kLineLeft,
+                         .top = 240,
+                         .width = kLineWidth,
+                         .height = 255,
+                         .alignment = Alignment::Centre}},
+            {.control = {.name = "Label2",
+                         .kind = ControlKind::Label,
+                         .text = "Versione 5.00 - 1997 (32 bit)",
+                         .left = kLineLeft,
+                         .top = 600,
+                         .width = kLineWidth,
+                         .height = 255,
+                         .alignment = Alignment::Centre}},
+            {.control = {.name = "ok",
+                         .kind = ControlKind::Button,
+                         .text = "O.K.",
+                         .left = (kWidth - 1095) / 2,
+                         .top = 1140,
+                         .width = 1095,
+                         .height = 375},
+             .tip = {"Chiudi (Invio)", "Schließen (Eingabe)", "Close (Enter)"},
+             .click =
+                 [](AboutWindow& w, int) {
+                     play_key_sound(w.s_);
+                     w.s_.desktop.unload(w);
+                 }},
+        });
+    add_rows(table);
     default_control = "ok";
     cancel_control = "ok";
-    tips = {kTips};
     apply_tips(*this, s_.state.language);
-    on("ok").click = [this](int) {
-        play_key_sound(s_);
-        s_.desktop.unload(*this);
-    };
     set_focus("ok");
 }
 

@@ -26,16 +26,7 @@ constexpr int kKeyHeight = 240;
 constexpr int kTextTop = kKeyboardCardCompactHeight;
 static_assert(kTextTop >= kKeyTop + kKeyHeight);
 
-constexpr std::array kTips = std::to_array<Tip>({
-    {"Command1", -1, {"Chiudi la scheda", "Karte schließen", "Close the card"}},
-    {"Command2",
-     -1,
-     {"Riduci la scheda alla riga dei tasti, o ripristinala (Q)",
-      "Karte auf die Tastenzeile verkleinern oder wiederherstellen (Q)",
-      "Shrink the card to its key row, or restore it (Q)"}},
-    {"Text1", -1, {"Comandi da tastiera", "Tastaturbefehle", "Keyboard commands"}},
-    {"Text2", -1, {"Comandi da tastiera", "Tastaturbefehle", "Keyboard commands"}},
-});
+constexpr Wording kCardTip{"Comandi da tastiera", "Tastaturbefehle", "Keyboard commands"};
 
 void set_menu_mark(Session& s, bool checked) {
     if (Form* main = s.desktop.loaded(window_names::kMain)) {
@@ -63,27 +54,34 @@ KeyboardWindow::KeyboardWindow(Session& s) : Form(window_names::kKeyboardCard), 
     width = kWidth;
     height = kKeyboardCardFullHeight;
     minimize_box = false;
-    add({.name = "Command1",
-         .kind = ControlKind::Button,
-         .text = "EXIT",
-         .left = 60,
-         .top = kKeyTop,
-         .width = 1215,
-         .height = kKeyHeight,
-         .tab_stop = false});
-    add({.name = "Command2",
-         .kind = ControlKind::Button,
-         .left = kWidth - 405,
-         .top = kKeyTop + 30,
-         .width = 255,
-         .height = kKeyHeight - 60,
-         .tab_stop = false});
-    add(card_box("Text1", italian_card()));
-    add(card_box("Text2", english_card()));
-    tips = {kTips};
+    static const ControlTable<KeyboardWindow> table(
+        {}, {
+                {.control = {.name = "Command1",
+                             .kind = ControlKind::Button,
+                             .text = "EXIT",
+                             .left = 60,
+                             .top = kKeyTop,
+                             .width = 1215,
+                             .height = kKeyHeight,
+                             .tab_stop = false},
+                 .tip = {"Chiudi la scheda", "Karte schließen", "Close the card"},
+                 .mouse_down = [](KeyboardWindow& w, int) { w.exit_press(); }},
+                {.control = {.name = "Command2",
+                             .kind = ControlKind::Button,
+                             .left = kWidth - 405,
+                             .top = kKeyTop + 30,
+                             .width = 255,
+                             .height = kKeyHeight - 60,
+                             .tab_stop = false},
+                 .tip = {"Riduci la scheda alla riga dei tasti, o ripristinala (Q)",
+                         "Karte auf die Tastenzeile verkleinern oder wiederherstellen (Q)",
+                         "Shrink the card to its key row, or restore it (Q)"},
+                 .mouse_down = [](KeyboardWindow& w, int) { w.toggle_compact(); }},
+                {.control = card_box("Text1", italian_card()), .tip = kCardTip},
+                {.control = card_box("Text2", english_card()), .tip = kCardTip},
+            });
+    add_rows(table);
 
-    on("Command1").mouse_down = [this](int) { exit_press(); };
-    on("Command2").mouse_down = [this](int) { toggle_compact(); };
     for (const char* box : {"Text1", "Text2"}) {
         on(box).click = [this](int) { focus_main_window(); };
         on(box).mouse_down = [this](int) { focus_main_window(); };

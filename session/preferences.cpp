@@ -22,22 +22,26 @@ constexpr std::array kSoundMenuTips = std::to_array<Tip>({
       "Keine Tastentöne; Fehler ertönen weiterhin", "No key sounds; errors still sound"}},
 });
 
-constexpr std::array kCompanionMenuTips = std::to_array<Tip>({
-    {"piano", menu_item, {"Finestra in primo piano", "Fenster im Vordergrund", "Window on top"}},
-    {"primo",
-     menu_item,
-     {"Tieni questa finestra sopra tutte le altre", "Dieses Fenster über allen anderen halten",
-      "Keep this window above all others"}},
-    {"sempre",
-     menu_item,
-     {"Tieni questa finestra sopra tutte le altre", "Dieses Fenster über allen anderen halten",
-      "Keep this window above all others"}},
-    {"ingombro",
-     menu_item,
-     {"Riduci la finestra al titolo e ai menu, o ripristinala",
-      "Fenster auf Titel- und Menüleiste verkleinern oder wiederherstellen",
-      "Shrink the window to its title and menus, or restore it"}},
-});
+// A window's always-on-top item is named "primo" or "sempre".
+constexpr std::array<Tip, 3> companion_menu_tips_for(std::string_view on_top_item) {
+    return {{
+        {"piano",
+         menu_item,
+         {"Finestra in primo piano", "Fenster im Vordergrund", "Window on top"}},
+        {on_top_item,
+         menu_item,
+         {"Tieni questa finestra sopra tutte le altre", "Dieses Fenster über allen anderen halten",
+          "Keep this window above all others"}},
+        {"ingombro",
+         menu_item,
+         {"Riduci la finestra al titolo e ai menu, o ripristinala",
+          "Fenster auf Titel- und Menüleiste verkleinern oder wiederherstellen",
+          "Shrink the window to its title and menus, or restore it"}},
+    }};
+}
+
+constexpr auto kPrimoMenuTips = companion_menu_tips_for("primo");
+constexpr auto kSempreMenuTips = companion_menu_tips_for("sempre");
 
 }  // namespace
 
@@ -70,8 +74,9 @@ std::span<const Tip> sound_menu_tips() {
     return kSoundMenuTips;
 }
 
-std::span<const Tip> companion_menu_tips() {
-    return kCompanionMenuTips;
+std::span<const Tip> companion_menu_tips(std::string_view on_top_item) {
+    if (on_top_item == kSempreMenuTips[1].name) return kSempreMenuTips;
+    return kPrimoMenuTips;
 }
 
 void show_sound_marks(Form& f, SoundMode mode) {

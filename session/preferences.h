@@ -21,9 +21,9 @@ MenuItem sound_menu();
 // Tips of the "Suono" menu and its items.
 std::span<const Tip> sound_menu_tips();
 
-// Tips of a companion window's own menus: always on top ("piano" with "primo"
-// or "sempre") and the compact size ("ingombro").
-std::span<const Tip> companion_menu_tips();
+// Tips of a companion window's own menus: always on top ("piano" with the
+// window's item, "primo" or "sempre") and the compact size ("ingombro").
+std::span<const Tip> companion_menu_tips(std::string_view on_top_item);
 
 // The sound mode as the check marks of a window's items suo1, suo and suo2.
 void show_sound_marks(Form& f, SoundMode mode);

@@ -1,14 +1,10 @@
 #pragma once
 
 #include <array>
-#include <span>
 
-#include "forms/texts.h"
+#include "core/language.h"
 
 namespace vexio::inline triangles {
-
-// The title and the fixed captions of the triangle window in the three languages.
-std::span<const Text> triangle_texts();
 
 // The names of the results in their copy order: a, b, c, x, y, z, h, area.
 inline constexpr std::array<Wording, 8> kTriangleResults{{

@@ -15,7 +15,6 @@
 #include "session/preferences.h"
 #include "triangles/triangle_layout.h"
 #include "triangles/triangle_texts.h"
-#include "triangles/triangle_tips.h"
 
 namespace vexio::inline triangles {
 
@@ -53,20 +52,15 @@ constexpr std::array kFields{
 TriangleWindow::TriangleWindow(Session& s) : Form(window_names::kTriangles), s_(s) {
     width = triangle_width;
     height = triangle_full_height;
-    add_triangle_controls(*this);
+    tips = {companion_menu_tips("primo"), sound_menu_tips()};
+    text_tables = {companion_menu_texts("primo"), sound_menu_texts()};
+    add_rows(control_table());
     add_triangle_menus(*this);
-    tips = {triangle_tips(), companion_menu_tips(), sound_menu_tips()};
-    text_tables = {triangle_texts(), companion_menu_texts(), sound_menu_texts()};
     cancel_control = "chiudi";
     wire_handlers();
 }
 
 void TriangleWindow::wire_handlers() {
-    on("option1").click = [this](int i) {
-        play_key_sound(s_);
-        set_focus("Text1");
-        choose_combination(i);
-    };
     for (std::string_view input : input_names) {
         on(input).got_focus = [this, input](int) {
             Control& c = ctl(input);
@@ -74,13 +68,6 @@ void TriangleWindow::wire_handlers() {
             c.selection_length = code_points(c.text);
         };
     }
-    on("gradi").click = [this](int) { toggle_unit(); };
-    on("calcola").click = [this](int) { compute(); };
-    on("chiudi").click = [this](int) {
-        play_key_sound(s_);
-        // The window is destroyed here; nothing may touch it afterwards.
-        s_.desktop.unload(*this);
-    };
     // A chosen entry acts once and the box is emptied again, so choosing the
     // same entry twice acts twice.
     on("Combo2").change = [this](int) {
@@ -95,8 +82,6 @@ void TriangleWindow::wire_handlers() {
         copy_result(chosen[0] - '1');
         set_text("Combo1", "");
     };
-    on("Combo2").click = [this](int) { set_focus("Text1"); };
-    on("Combo1").click = [this](int) { set_focus("Text1"); };
 
     on_menu("ingombro", [this] {
         const bool compact =

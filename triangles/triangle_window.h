@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/form.h"
 #include "session/session.h"
@@ -25,6 +26,10 @@ class TriangleWindow : public Form {
     const TriangleRecord& record() const { return rec_; }
 
   private:
+    // The window's controls, one row each (triangle_controls.cpp).
+    static std::vector<ControlRow<TriangleWindow>> control_rows();
+    static const ControlTable<TriangleWindow>& control_table();
+
     void wire_handlers();
     void apply_texts();
     void lay_out_combination();

@@ -7,16 +7,14 @@
 namespace vexio {
 namespace {
 
-using A = KeyAction;
-
+// The key a character presses, by its control name and array index.
 struct KeyCase {
     const char* name;
     char32_t key;
     KeyContext ctx;
     bool matches;
-    A action;
-    int index;  // Digit
-    char reg;   // Register
+    const char* control;
+    int index;
 };
 
 constexpr KeyContext plain{};
@@ -34,43 +32,38 @@ TEST_P(KeyMap, PressesTheRightKey) {
     const auto m = map_conversion_key(c.key, c.ctx);
     ASSERT_EQ(m.has_value(), c.matches);
     if (!c.matches) return;
-    EXPECT_EQ(m->action, c.action);
-    if (c.action == A::Digit) {
-        EXPECT_EQ(m->index, c.index);
-    }
-    if (c.action == A::Register) {
-        EXPECT_EQ(m->register_letter, c.reg);
-    }
+    EXPECT_EQ(m->name, c.control);
+    EXPECT_EQ(m->index, c.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, KeyMap,
-    testing::Values(KeyCase{"DigitSeven", U'7', plain, true, A::Digit, 7, 0},
-                    KeyCase{"HexLowerC", U'c', hex, true, A::Digit, 13, 0},
-                    KeyCase{"HexUpperF", U'F', hex, true, A::Digit, 16, 0},
-                    KeyCase{"HexDigitNine", U'9', hex, true, A::Digit, 9, 0},
-                    KeyCase{"CopyOutsideHex", U'c', plain, true, A::Copy, 0, 0},
-                    KeyCase{"BinaryOne", U'1', binary, true, A::Digit, 1, 0},
-                    KeyCase{"BinaryTwoIgnored", U'2', binary, false, A::Digit, 0, 0},
-                    KeyCase{"Point", U'.', plain, true, A::Point, 0, 0},
-                    KeyCase{"Backspace", U'\b', plain, true, A::Backspace, 0, 0},
-                    KeyCase{"SignForTemperatures", U'S', temperature, true, A::ChangeSign, 0, 0},
+    testing::Values(KeyCase{"DigitSeven", U'7', plain, true, "Command1", 7},
+                    KeyCase{"HexLowerC", U'c', hex, true, "Command1", 13},
+                    KeyCase{"HexUpperF", U'F', hex, true, "Command1", 16},
+                    KeyCase{"HexDigitNine", U'9', hex, true, "Command1", 9},
+                    KeyCase{"CopyOutsideHex", U'c', plain, true, "copia", -1},
+                    KeyCase{"BinaryOne", U'1', binary, true, "Command1", 1},
+                    KeyCase{"BinaryTwoIgnored", U'2', binary, false, "", -1},
+                    KeyCase{"Point", U'.', plain, true, "Command1", 10},
+                    KeyCase{"Backspace", U'\b', plain, true, "CancUno", -1},
+                    KeyCase{"SignForTemperatures", U'S', temperature, true, "chs", -1},
                     KeyCase{"SmallSBeforeRegisters", U's',
-                            KeyContext{.temperature = true, .recall_pending = true}, true,
-                            A::ChangeSign, 0, 0},
-                    KeyCase{"SmallSOtherwiseNothing", U's', plain, false, A::Digit, 0, 0},
-                    KeyCase{"SwapWithoutPrefix", U'x', plain, true, A::Swap, 0, 0},
-                    KeyCase{"RecallX", U'x', recall, true, A::Register, 0, 'x'},
-                    KeyCase{"StoreX", U'x', store, true, A::Register, 0, 'x'},
-                    KeyCase{"PasteP", U'p', plain, true, A::Paste, 0, 0},
-                    KeyCase{"PasteI", U'i', plain, true, A::Paste, 0, 0},
-                    KeyCase{"RecallRegisterR", U'r', recall, true, A::Register, 0, 'r'},
-                    KeyCase{"RicKey", U'r', store, true, A::Recall, 0, 0},
-                    KeyCase{"RicHidden", U'r', hex_hidden, false, A::Digit, 0, 0},
-                    KeyCase{"MemKey", U'm', plain, true, A::StorePrefix, 0, 0},
-                    KeyCase{"MemHidden", U'm', hex_hidden, false, A::Digit, 0, 0},
-                    KeyCase{"UpperRegisterV", U'v', store, true, A::Register, 0, 'v'},
-                    KeyCase{"UnknownLetter", U'q', plain, false, A::Digit, 0, 0}),
+                            KeyContext{.temperature = true, .recall_pending = true}, true, "chs",
+                            -1},
+                    KeyCase{"SmallSOtherwiseNothing", U's', plain, false, "", -1},
+                    KeyCase{"SwapWithoutPrefix", U'x', plain, true, "x_y", -1},
+                    KeyCase{"RecallX", U'x', recall, true, "regx", -1},
+                    KeyCase{"StoreX", U'x', store, true, "regx", -1},
+                    KeyCase{"PasteP", U'p', plain, true, "incolla", -1},
+                    KeyCase{"PasteI", U'i', plain, true, "incolla", -1},
+                    KeyCase{"RecallRegisterR", U'r', recall, true, "regr", -1},
+                    KeyCase{"RicKey", U'r', store, true, "ric", -1},
+                    KeyCase{"RicHidden", U'r', hex_hidden, false, "", -1},
+                    KeyCase{"MemKey", U'm', plain, true, "Sto", -1},
+                    KeyCase{"MemHidden", U'm', hex_hidden, false, "", -1},
+                    KeyCase{"UpperRegisterV", U'v', store, true, "regv", -1},
+                    KeyCase{"UnknownLetter", U'q', plain, false, "", -1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "conversion/units.h"
+#include "named_units.h"
 
 namespace vexio {
 namespace {
@@ -21,7 +22,7 @@ class TemperatureTable : public testing::TestWithParam<TemperatureCase> {};
 
 TEST_P(TemperatureTable, Converts) {
     const TemperatureCase& c = GetParam();
-    const Conversion r = convert_value(Category::Temperature, c.from, c.to, c.in);
+    const Conversion r = convert_named(Category::Temperature, c.from, c.to, c.in);
     ASSERT_EQ(r.status, ConversionStatus::Converted);
     EXPECT_NEAR(r.value, c.out, 1e-9 * std::max(1.0, std::fabs(c.out)));
 }
@@ -50,7 +51,7 @@ TEST(Temperature, FreezingFahrenheitIsExactlyZeroCelsius) {
 }
 
 TEST(Temperature, UnknownScaleGivesNothing) {
-    EXPECT_EQ(convert_value(Category::Temperature, "Celsius", "Delisle", 1).status,
+    EXPECT_EQ(convert_named(Category::Temperature, "Celsius", "Delisle", 1).status,
               ConversionStatus::UnknownUnit);
 }
 

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "named_units.h"
+
 namespace vexio {
 namespace {
 
@@ -78,7 +80,7 @@ TEST(UnitLists, GermanDryGallonIsSpelledDifferentlyInTheSourceList) {
 }
 
 double conv(Category c, std::string_view from, std::string_view to, double v) {
-    const Conversion r = convert_value(c, from, to, v);
+    const Conversion r = convert_named(c, from, to, v);
     EXPECT_EQ(r.status, ConversionStatus::Converted) << from << " -> " << to;
     return r.status == ConversionStatus::Converted ? r.value : NAN;
 }
@@ -131,11 +133,43 @@ TEST(ConvertValue, DryGallonIsFoundInEverySpelling) {
 
 TEST(ConvertValue, UnknownNamesAndSameUnits) {
     constexpr auto unknown = ConversionStatus::UnknownUnit;
-    EXPECT_EQ(convert_value(Category::Length, "Metro", "Litro", 1).status, unknown);
-    EXPECT_EQ(convert_value(Category::Length, "", "Metro", 1).status, unknown);
-    EXPECT_EQ(convert_value(Category::Length, "metro", "Metro", 1).status, unknown);  // case
+    EXPECT_EQ(convert_named(Category::Length, "Metro", "Litro", 1).status, unknown);
+    EXPECT_EQ(convert_named(Category::Length, "", "Metro", 1).status, unknown);
+    EXPECT_EQ(convert_named(Category::Length, "metro", "Metro", 1).status, unknown);  // case
     EXPECT_EQ(conv(Category::Length, "Metro", "Meter", 7.25), 7.25);
     EXPECT_EQ(conv(Category::Pressure, "Bar", "Torr", 0), 0);
+}
+
+// The lists show units in their own order per language; each row stands for
+// the unit whose name it shows, and the kernel takes that unit's number.
+TEST(ConvertValue, EachListRowStandsForTheUnitItNames) {
+    for (int i = 0; i < category_count; ++i) {
+        const Category c = static_cast<Category>(i);
+        for (const char* language : {"it", "de", "en", "xx"}) {
+            const std::vector<int> units = list_units(c, language);
+            for (UnitList list : {UnitList::Source, UnitList::Target}) {
+                const std::vector<std::string> names = list_names(c, language, list);
+                ASSERT_EQ(names.size(), units.size());
+                for (std::size_t row = 0; row < units.size(); ++row)
+                    EXPECT_EQ(find_unit(c, names[row]), units[row])
+                        << language << " " << names[row];
+            }
+        }
+    }
+    const int area_acres = list_units(Category::Area, "en")[5];
+    EXPECT_EQ(
+        list_names(Category::Area, "it", UnitList::Source)[static_cast<std::size_t>(area_acres)],
+        "Acri");
+}
+
+TEST(ConvertValue, NumbersOfNoUnitConvertNothing) {
+    constexpr auto unknown = ConversionStatus::UnknownUnit;
+    const int metre = *find_unit(Category::Length, "Metro");
+    EXPECT_EQ(convert_value(Category::Length, metre, 23, 1).status, unknown);
+    EXPECT_EQ(convert_value(Category::Length, -1, metre, 1).status, unknown);
+    EXPECT_EQ(convert_value(Category::Temperature, 0, 5, 1).status, unknown);
+    EXPECT_EQ(convert_value(Category::Numbers, 0, 1, 1).status, unknown);
+    EXPECT_EQ(convert_value(Category::Length, metre, metre, 2.5).value, 2.5);
 }
 
 TEST(ConvertValue, OneMetreIsAboutThreePointTwoEightFeet) {
@@ -156,7 +190,7 @@ class ConvertBeyondRange : public testing::TestWithParam<BeyondRangeRow> {};
 
 TEST_P(ConvertBeyondRange, IsTooLarge) {
     const BeyondRangeRow& r = GetParam();
-    const Conversion c = convert_value(r.category, r.from, r.to, r.value);
+    const Conversion c = convert_named(r.category, r.from, r.to, r.value);
     EXPECT_EQ(c.status, ConversionStatus::TooLarge);
     EXPECT_EQ(c.value, 0);
 }

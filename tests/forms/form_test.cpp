@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "forms/desktop.h"
+#include "forms/texts.h"
+#include "forms/tips.h"
 
 namespace vexio {
 namespace {
@@ -34,6 +37,9 @@ class Pad : public Form {
     void activate() override { log += "activate;"; }
     void watch(std::string_view name, std::function<void()> f) {
         on(name).change = [f](int) { f(); };
+    }
+    void on_item(std::string_view item) {
+        on_menu(item, [this] { log += "item;"; });
     }
     std::string log;
 };
@@ -101,6 +107,101 @@ TEST(Form, HandlersReachControlsAddedBeforeOrAfterThem) {
     p.set_text(late, "b");
     EXPECT_EQ(p.log, "click2;");
     EXPECT_EQ(changes, 1);
+}
+
+// A misspelt name in a binding or a text or tip table would leave a key dead or
+// a caption unset without a word; the window refuses it when it is built.
+TEST(Form, BindingsAndRowsThatNameNoControlOrItemAreRefused) {
+    Pad p;
+    p.menus() = {{.name = "file", .caption = "&File"}};
+    const std::array<Text, 1> texts[] = {
+        {{{TextKind::Caption, "kye", 0, {"a", "b", "c"}}}},
+        {{{TextKind::Caption, "key", 7, {"a", "b", "c"}}}},
+        {{{TextKind::Menu, "fiel", -1, {"a", "b", "c"}}}},
+    };
+    for (const auto& rows : texts)
+        EXPECT_THROW(apply_texts(p, rows, Language::English), std::logic_error) << rows[0].name;
+    const std::array<Tip, 1> tips[] = {
+        {{{"of", -1, {"a", "b", "c"}}}},
+        {{{"key", -1, {"a", "b", "c"}}}},
+        {{{"fiel", menu_item, {"a", "b", "c"}}}},
+    };
+    for (const auto& rows : tips)
+        EXPECT_THROW(apply_tips(p, rows, Language::English), std::logic_error) << rows[0].name;
+    EXPECT_THROW(p.watch("bx", [] {}), std::logic_error);
+    EXPECT_THROW(p.on_item("fiel"), std::logic_error);
+
+    // The names spelt right are taken.
+    apply_texts(p, std::array<Text, 1>{{{TextKind::Caption, "key", 1, {"a", "b", "c"}}}},
+                Language::English);
+    apply_tips(p, std::array<Tip, 1>{{{"file", menu_item, {"a", "b", "c"}}}}, Language::German);
+    p.on_item("file");
+    p.menu_click("file");
+    EXPECT_EQ(p.ctl("key", 1).text, "c");
+    EXPECT_EQ(p.menu("file").tip, "b");
+    EXPECT_EQ(p.log, "item;");
+}
+
+// A window whose controls are rows of one table: each row gives the control,
+// its caption and tip in the languages, its handlers and the characters that
+// type it; the window's text, tip and key tables are read from the rows.
+struct TypedKey {
+    std::u32string_view chars;
+};
+
+class RowPad : public Form {
+  public:
+    RowPad() : Form("RowPad") { add_rows(table()); }
+
+    static const ControlTable<RowPad, TypedKey>& table() {
+        static const ControlTable<RowPad, TypedKey> rows(
+            {"Conti", "Rechnen", "Sums"},
+            {
+                {.control = {.name = "label", .kind = ControlKind::Label, .text = "fixed"}},
+                {.control = {.name = "digit", .index = 0, .kind = ControlKind::Button, .text = "0"},
+                 .tip = {"Cifra 0", "Ziffer 0", "Digit 0"},
+                 .click = [](RowPad& p, int i) { p.log += "digit" + std::to_string(i) + ";"; },
+                 .keys = {{U"0"}}},
+                {.control = {.name = "digit", .index = 1, .kind = ControlKind::Button, .text = "1"},
+                 .click = [](RowPad& p, int i) { p.log += "digit" + std::to_string(i) + ";"; },
+                 .keys = {{U"1"}}},
+                {.control = {.name = "store", .kind = ControlKind::Button, .text = "Mem"},
+                 .caption = {"Mem", "Sto", "Sto"},
+                 .mouse_down = [](RowPad& p, int) { p.log += "down;"; },
+                 .keys = {{U"m"}},
+                 .typed = [](RowPad& p, int) { p.log += "typed;"; }},
+            });
+        return rows;
+    }
+    std::string log;
+};
+
+TEST(Form, AWindowBuiltFromRowsTakesEverythingFromThem) {
+    RowPad p;
+    ASSERT_EQ(p.controls().size(), 4u);
+    EXPECT_EQ(p.controls()[2].name, "digit");
+    EXPECT_EQ(p.controls()[2].index, 1);
+
+    apply_texts(p, Language::German);
+    apply_tips(p, Language::English);
+    EXPECT_EQ(p.caption, "Rechnen");
+    EXPECT_EQ(p.ctl("store").text, "Sto");
+    EXPECT_EQ(p.ctl("label").text, "fixed");
+    EXPECT_EQ(p.ctl("digit", 0).tip, "Digit 0");
+    EXPECT_EQ(p.ctl("digit", 1).tip, "");
+
+    p.click("digit", 1);
+    p.mouse_down("store");
+    p.click("store");
+    EXPECT_EQ(p.log, "digit1;down;");
+
+    p.log.clear();
+    const auto& keys = RowPad::table().keys;
+    ASSERT_EQ(keys.size(), 3u);
+    for (const auto& k : keys)
+        RowPad::table().press(p, k);
+    EXPECT_EQ(p.log, "digit0;digit1;typed;");
+    EXPECT_EQ(keys[2].name, "store");
 }
 
 TEST(Form, MnemonicHelpers) {

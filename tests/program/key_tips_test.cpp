@@ -181,5 +181,39 @@ TEST(KeyTips, EveryTableRowNamesAControlOrItemOfAWindowThatListsIt) {
     EXPECT_EQ(nowhere, std::vector<std::string>{});
 }
 
+// Each window's own tables, in every starting language: every row names a
+// control or menu item of that very window (applying them throws otherwise, so
+// the program starting at all says the same for the rows applied at start-up).
+TEST(KeyTips, EveryRowOfAWindowsTablesNamesOneOfItsOwnControlsOrItems) {
+    for (const char* language : kLanguages) {
+        Program p(language);
+        ASSERT_TRUE(p.started()) << language;
+        ASSERT_EQ(p.session().desktop.loaded_forms().size(),
+                  p.session().desktop.registered().size())
+            << language;
+        std::vector<std::string> nowhere;
+        for (Form* f : p.session().desktop.loaded_forms()) {
+            for (std::span<const Text> rows : f->text_tables) {
+                for (const Text& row : rows) {
+                    const bool here =
+                        row.kind == TextKind::Title ||
+                        (row.kind == TextKind::Menu ? f->find_menu(row.name) != nullptr
+                                                    : f->find(row.name, row.index) != nullptr);
+                    if (!here) nowhere.push_back(f->name() + " text " + std::string(row.name));
+                }
+            }
+            for (std::span<const Tip> rows : f->tips) {
+                for (const Tip& row : rows) {
+                    const bool here = row.index == menu_item
+                                          ? f->find_menu(row.name) != nullptr
+                                          : f->find(row.name, row.index) != nullptr;
+                    if (!here) nowhere.push_back(f->name() + " tip " + std::string(row.name));
+                }
+            }
+        }
+        EXPECT_EQ(nowhere, std::vector<std::string>{}) << language;
+    }
+}
+
 }  // namespace
 }  // namespace vexio::testing
