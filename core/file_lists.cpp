@@ -5,7 +5,7 @@
 #include <sstream>
 #include <system_error>
 
-namespace vexio::inline files {
+namespace vexio::inline core {
 
 namespace fs = std::filesystem;
 
@@ -167,4 +167,4 @@ std::string directory_text(const fs::path& dir) {
     return text.empty() ? "/" : text;
 }
 
-}  // namespace vexio::inline files
+}  // namespace vexio::inline core

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vexio::inline files {
+namespace vexio::inline core {
 
 // The rules of the file dialogs' drive, directory and file lists, whatever
 // file system the names come from.
@@ -34,4 +34,4 @@ std::vector<std::string> file_list(std::vector<std::string> files, std::string_v
 // (except the root itself), as the lists show it.
 std::string directory_text(const std::filesystem::path& dir);
 
-}  // namespace vexio::inline files
+}  // namespace vexio::inline core

@@ -145,21 +145,21 @@ TEST(ConvertValue, UnknownNamesAndSameUnits) {
 TEST(ConvertValue, EachListRowStandsForTheUnitItNames) {
     for (int i = 0; i < category_count; ++i) {
         const Category c = static_cast<Category>(i);
-        for (const char* language : {"it", "de", "en", "xx"}) {
+        for (const Language language : {Language::Italian, Language::German, Language::English}) {
             const std::vector<int> units = list_units(c, language);
             for (UnitList list : {UnitList::Source, UnitList::Target}) {
                 const std::vector<std::string> names = list_names(c, language, list);
                 ASSERT_EQ(names.size(), units.size());
                 for (std::size_t row = 0; row < units.size(); ++row)
                     EXPECT_EQ(find_unit(c, names[row]), units[row])
-                        << language << " " << names[row];
+                        << language_code(language) << " " << names[row];
             }
         }
     }
-    const int area_acres = list_units(Category::Area, "en")[5];
-    EXPECT_EQ(
-        list_names(Category::Area, "it", UnitList::Source)[static_cast<std::size_t>(area_acres)],
-        "Acri");
+    const int area_acres = list_units(Category::Area, Language::English)[5];
+    EXPECT_EQ(list_names(Category::Area, Language::Italian,
+                         UnitList::Source)[static_cast<std::size_t>(area_acres)],
+              "Acri");
 }
 
 TEST(ConvertValue, NumbersOfNoUnitConvertNothing) {

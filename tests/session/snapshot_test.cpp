@@ -137,15 +137,16 @@ TEST_F(SnapshotFile, FlagsAreStoredAsTheirIntegersAndRoundTripByteExact) {
             SCOPED_TRACE(testing::Message() << "record " << f.record << (on ? " set" : " clear"));
             CalcState s = busy_state();
             s.*f.member = on;
-            ASSERT_TRUE(save_snapshot(file_, s, SnapshotKind::AtExit));
+            ASSERT_TRUE(save_snapshot(disk_, file_, s, SnapshotKind::AtExit));
             const std::string written = bytes();
             std::int16_t stored = 0;
             std::memcpy(&stored, written.data() + (f.record - 1) * 25, sizeof stored);
             EXPECT_EQ(stored, on ? f.set : 0);
-            const SnapshotLoad load = load_snapshot(file_, CalcState{}, SnapshotKind::AtExit);
+            const SnapshotLoad load =
+                load_snapshot(disk_, file_, CalcState{}, SnapshotKind::AtExit);
             ASSERT_EQ(load.status, SnapshotStatus::Ok);
             EXPECT_EQ(load.state, s);
-            ASSERT_TRUE(save_snapshot(file_, load.state, SnapshotKind::AtExit));
+            ASSERT_TRUE(save_snapshot(disk_, file_, load.state, SnapshotKind::AtExit));
             EXPECT_EQ(bytes(), written);
         }
     }
@@ -169,7 +170,7 @@ TEST_F(SnapshotFile, FlagsReadFromForeignIntegers) {
         std::string b(1915 * 25, '\0');
         std::memcpy(b.data() + (r.record - 1) * 25, &r.stored, sizeof r.stored);
         write_bytes(b);
-        const SnapshotLoad load = load_snapshot(file_, CalcState{}, SnapshotKind::AtExit);
+        const SnapshotLoad load = load_snapshot(disk_, file_, CalcState{}, SnapshotKind::AtExit);
         ASSERT_EQ(load.status, SnapshotStatus::Ok);
         EXPECT_EQ(load.state.*r.member, r.read);
     }
