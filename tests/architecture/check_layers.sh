@@ -3,7 +3,7 @@
 # listed lowest first, and a folder may include itself and any folder before it.
 set -euo pipefail
 
-readonly LAYERS=(core functions platform forms session help conversion complex equations
+readonly LAYERS=(core functions engine platform forms session help conversion complex equations
                  triangles files main_window program platform/fake platform/qt app tools)
 
 cd "$1"

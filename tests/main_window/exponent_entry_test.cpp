@@ -7,7 +7,7 @@
 
 #include "core/text_number.h"
 #include "main_fixture.h"
-#include "main_window/entry_text.h"
+#include "engine/entry_text.h"
 
 namespace vexio::main_test {
 namespace {
