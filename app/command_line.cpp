@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-namespace vexio {
+namespace vexio::inline app {
 
 namespace {
 
@@ -84,4 +84,4 @@ std::optional<int> command_line_exit(const QStringList& arguments) {
     return std::nullopt;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline app

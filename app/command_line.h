@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace vexio {
+namespace vexio::inline app {
 
 // Reads the desktop program's command line before any window opens. Returns
 // the exit status when the line asks the program to end (--help and --version
@@ -12,4 +12,4 @@ namespace vexio {
 // -platform, …) are let through for the application object.
 std::optional<int> command_line_exit(const QStringList& arguments);
 
-}  // namespace vexio
+}  // namespace vexio::inline app

@@ -10,13 +10,13 @@
 #include "app/window_system.h"
 #include "core/file_size_limit.h"
 #include "main_window/main_window.h"
-#include "platform/qt/home_folder.h"
-#include "platform/qt/program_data.h"
-#include "platform/qt/qt_host.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/zoom_setting.h"
 #include "program/program_windows.h"
 #include "program/startup.h"
+#include "qt_host/home_folder.h"
+#include "qt_host/program_data.h"
+#include "qt_host/qt_host.h"
+#include "qt_host/qt_platform.h"
+#include "qt_host/zoom_setting.h"
 #include "session/session.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <thread>
 #include <utility>
 
-#include "platform/qt/qt_host.h"
+#include "qt_host/qt_host.h"
 
-namespace vexio {
+namespace vexio::inline app {
 
 namespace {
 
@@ -94,4 +94,4 @@ void SessionEnd::end() {
     host_.run_between_events(end_program_);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline app

@@ -5,9 +5,11 @@
 
 class QSocketNotifier;
 
-namespace vexio {
-
+namespace vexio::inline qt_host {
 class QtHost;
+}  // namespace vexio::inline qt_host
+
+namespace vexio::inline app {
 
 // The desktop session ending ends the program the way its own exit does, so that the settings
 // and the state saved at exit are written, once: a termination, hang-up or interrupt signal
@@ -33,4 +35,4 @@ class SessionEnd : public QObject {
     QSocketNotifier* notifier_ = nullptr;
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline app

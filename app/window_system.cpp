@@ -1,6 +1,6 @@
 #include "app/window_system.h"
 
-namespace vexio {
+namespace vexio::inline app {
 
 bool prefers_xwayland(const QProcessEnvironment& environment) {
     if (environment.contains(QStringLiteral("QT_QPA_PLATFORM"))) return false;
@@ -9,4 +9,4 @@ bool prefers_xwayland(const QProcessEnvironment& environment) {
            !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline app

@@ -2,7 +2,7 @@
 
 #include <QProcessEnvironment>
 
-namespace vexio {
+namespace vexio::inline app {
 
 // Whether the program should run through XWayland: on a Wayland session a
 // program may neither place its own windows nor keep one above the others,
@@ -10,4 +10,4 @@ namespace vexio {
 // (QT_QPA_PLATFORM) stands, and without an X server (no DISPLAY) Qt chooses.
 bool prefers_xwayland(const QProcessEnvironment& environment);
 
-}  // namespace vexio
+}  // namespace vexio::inline app

@@ -13,9 +13,9 @@
 #include "core/text_file.h"
 #include "files/notepad_window.h"
 #include "forms/window_names.h"
-#include "platform/fake/fake_platform.h"
-#include "platform/qt/qt_host.h"
+#include "memory_platform/fake_platform.h"
 #include "program/program_windows.h"
+#include "qt_host/qt_host.h"
 #include "session/session.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "complex/checked_arithmetic.h"
 
-namespace vexio {
+namespace vexio::inline complex {
 
 int failure_number(Failure f) {
     switch (f) {
@@ -17,4 +17,4 @@ int failure_number(Failure f) {
     return 5;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

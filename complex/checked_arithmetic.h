@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace vexio {
+namespace vexio::inline complex {
 
 // How an arithmetic step failed; the numbers are those the messages show.
 enum class Failure { None, Overflow, DivisionByZero, InvalidArgument, Other };
@@ -68,4 +68,4 @@ inline double sign_of(double v) {
     return v < 0 ? -1.0 : 1.0;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

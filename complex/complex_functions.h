@@ -7,7 +7,7 @@
 #include "complex/complex_state.h"
 #include "complex/entry_texts.h"
 
-namespace vexio {
+namespace vexio::inline complex {
 
 // The three kernels on a complex argument u + iv, each the branch its formula
 // gives: the principal arcsine and arccosine, with v = 0 counting as above the
@@ -90,4 +90,4 @@ bool takes_two_operands(Operation op);
 KeyOutcome run_operation(Operation op, PolarValue x, PolarValue y, const EntryTexts& completed,
                          PolarValue last_x);
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

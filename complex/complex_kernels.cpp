@@ -7,7 +7,7 @@
 
 #include "complex/complex_functions.h"
 
-namespace vexio {
+namespace vexio::inline complex {
 
 namespace {
 
@@ -170,4 +170,4 @@ KernelArgument reciprocal_argument(Rect w, Arithmetic& a) {
                                   Complex(sigma > 0 ? size + 1 : size_minus_one, 0));
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

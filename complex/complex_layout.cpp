@@ -7,7 +7,7 @@
 #include "complex/complex_functions.h"
 #include "session/preferences.h"
 
-namespace vexio {
+namespace vexio::inline complex {
 
 namespace {
 
@@ -247,4 +247,4 @@ void build_complex_controls(Form& f) {
     add_menus(f);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

@@ -3,7 +3,7 @@
 #include "forms/form.h"
 #include "forms/window_frame.h"
 
-namespace vexio {
+namespace vexio::inline complex {
 
 // Twips of the complex window's designed layout.
 namespace complex_layout {
@@ -23,4 +23,4 @@ inline constexpr int replaced_key[8] = {0, 1, 4, 5, 8, 9, 12, 13};
 // shown, entry boxes and stack rows empty.
 void build_complex_controls(Form& f);
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

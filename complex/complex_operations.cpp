@@ -5,7 +5,7 @@
 
 #include "complex/complex_functions.h"
 
-namespace vexio {
+namespace vexio::inline complex {
 
 namespace {
 
@@ -197,4 +197,4 @@ KeyOutcome run_operation(Operation op, PolarValue x, PolarValue y, const EntryTe
     return out;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

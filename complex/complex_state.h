@@ -6,7 +6,7 @@
 
 #include "core/calc_state.h"
 
-namespace vexio {
+namespace vexio::inline complex {
 
 enum class EntryForm { Polar, Rectangular };
 
@@ -37,4 +37,4 @@ struct ComplexCalcState {
     ComplexErrorCode complex_error = ComplexErrorCode::None;
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vexio {
+namespace vexio::inline complex {
 
 namespace {
 
@@ -32,4 +32,4 @@ std::span<const Text> complex_texts() {
     return kTexts;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

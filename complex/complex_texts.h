@@ -4,10 +4,10 @@
 
 #include "forms/texts.h"
 
-namespace vexio {
+namespace vexio::inline complex {
 
 // The captions of the complex window that follow the language, its own after
 // the shared menus' (its on-top and compact items have their own access letters).
 std::span<const Text> complex_texts();
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vexio {
+namespace vexio::inline complex {
 
 namespace {
 
@@ -185,4 +185,4 @@ std::string stack_value_name(int level, bool x_column, bool polar, Language lang
            std::string(kColumns[polar ? 1 : 0][x_column ? 0 : 1].in(language));
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

@@ -5,7 +5,7 @@
 
 #include "forms/tips.h"
 
-namespace vexio {
+namespace vexio::inline complex {
 
 // What each key, entry box and form button of the complex window does.
 std::span<const Tip> complex_tips();
@@ -14,4 +14,4 @@ std::span<const Tip> complex_tips();
 // in use ("Livello 2: modulo").
 std::string stack_value_name(int level, bool x_column, bool polar, Language language);
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

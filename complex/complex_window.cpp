@@ -14,7 +14,7 @@
 #include "session/menu_texts.h"
 #include "session/preferences.h"
 
-namespace vexio {
+namespace vexio::inline complex {
 
 namespace {
 
@@ -298,4 +298,4 @@ std::optional<std::string> ComplexWindow::state_field(std::string_view field, in
     return print_field(kFields, r_, field, index);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

@@ -10,7 +10,7 @@
 #include "forms/form.h"
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline complex {
 
 // Registers Form31 with the desktop. The window's record is created the first
 // time the window opens and then kept by the registered factory until the
@@ -77,4 +77,4 @@ class ComplexWindow : public Form {
     ComplexCalcState& r_;
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

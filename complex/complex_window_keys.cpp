@@ -10,7 +10,7 @@
 #include "session/companion_window.h"
 #include "session/preferences.h"
 
-namespace vexio {
+namespace vexio::inline complex {
 
 namespace {
 
@@ -332,4 +332,4 @@ void ComplexWindow::compact_menu() {
     r_.compact = toggle_compact(s_, *this, r_.compact, complex_layout::compact_height, full);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

@@ -6,7 +6,7 @@
 #include "complex/plain_numbers.h"
 #include "core/text_number.h"
 
-namespace vexio {
+namespace vexio::inline complex {
 
 double number_of(std::string_view text) {
     return text_to_number(text).value;
@@ -167,4 +167,4 @@ void normalise(EntryTexts& t, const Normalisation& n) {
     make_modulus_positive(t);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

@@ -6,7 +6,7 @@
 #include "complex/checked_arithmetic.h"
 #include "complex/complex_state.h"
 
-namespace vexio {
+namespace vexio::inline complex {
 
 // The four parts of X as text: as typed, or as the last operation wrote them.
 struct EntryTexts {
@@ -76,4 +76,4 @@ void normalise(EntryTexts& t, const Normalisation& n);
 // X as read back from the modulus and angle texts.
 PolarValue value_of_texts(const EntryTexts& t);
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

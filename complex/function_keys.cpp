@@ -8,7 +8,7 @@
 
 #include "complex/complex_functions.h"
 
-namespace vexio {
+namespace vexio::inline complex {
 
 namespace {
 
@@ -145,4 +145,4 @@ KeyOutcome run_function_key(int index, PolarValue x, const EntryTexts& completed
     return out;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

@@ -3,7 +3,7 @@
 #include "core/display_formatter.h"
 #include "core/text_number.h"
 
-namespace vexio {
+namespace vexio::inline complex {
 
 std::string plain_text(double v) {
     return number_to_text(v);
@@ -25,4 +25,4 @@ std::string shown_text(double v, int decimals, bool sci_display, const NumberFor
     return member_format(v, kComplexFormatter, decimals, sci_display, nf);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

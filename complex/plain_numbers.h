@@ -6,7 +6,7 @@
 
 #include "core/number_format.h"
 
-namespace vexio {
+namespace vexio::inline complex {
 
 // The plain text of a number as copy writes it: at most 15 significant digits,
 // "." as the point, a leading blank when not negative.
@@ -19,4 +19,4 @@ std::optional<double> value_of(std::string_view text);
 // length bound 6, after showing magnitudes below 10^-10 as 0.
 std::string shown_text(double v, int decimals, bool sci_display, const NumberFormat& nf);
 
-}  // namespace vexio
+}  // namespace vexio::inline complex

@@ -6,7 +6,7 @@
 #include "core/number_pattern.h"
 #include "core/text_number.h"
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 namespace {
 
@@ -295,4 +295,4 @@ void ConversionWindow::toggle_decimals() {
     st_.decimals_armed = !st_.decimals_armed;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

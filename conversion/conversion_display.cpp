@@ -5,7 +5,7 @@
 #include "core/number_pattern.h"
 #include "core/text_number.h"
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::string entry_echo(double v, std::string_view typed_text, const ConversionDi
     return short_scientific();
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

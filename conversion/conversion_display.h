@@ -5,7 +5,7 @@
 
 #include "core/number_format.h"
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 // The display settings the conversion window's numbers follow.
 struct ConversionDisplay {
@@ -27,4 +27,4 @@ std::string format_conversion_number(double v, ConversionField field, const Conv
 // the first "."; scientific when the switch is on or the number is long.
 std::string entry_echo(double v, std::string_view typed_text, const ConversionDisplay& d);
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

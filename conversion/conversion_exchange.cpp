@@ -5,7 +5,7 @@
 #include "core/number_pattern.h"
 #include "core/text_number.h"
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 namespace {
 
@@ -189,4 +189,4 @@ void ConversionWindow::register_key(int reg) {
     }
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

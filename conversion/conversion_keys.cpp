@@ -1,6 +1,6 @@
 #include "conversion/conversion_keys.h"
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::optional<KeyMatch> map_conversion_key(char32_t c, const KeyContext& ctx) {
     return std::nullopt;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

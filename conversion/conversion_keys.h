@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 // What the conversion window is doing when a key is typed.
 struct KeyContext {
@@ -63,4 +63,4 @@ struct KeyMatch {
 // The key a typed character presses, or nothing when it matches no row.
 std::optional<KeyMatch> map_conversion_key(char32_t c, const KeyContext& ctx);
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

@@ -4,7 +4,7 @@
 
 #include "session/preferences.h"
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 namespace {
 
@@ -155,4 +155,4 @@ void add_conversion_controls(Form& f) {
     };
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

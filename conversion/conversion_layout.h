@@ -5,7 +5,7 @@
 #include "forms/form.h"
 #include "forms/window_frame.h"
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 // The conversion window's controls and menus as designed (Italian captions).
 void add_conversion_controls(Form& f);
@@ -23,4 +23,4 @@ inline constexpr int last_letter_key = 16;
 inline constexpr int full_height = client_height(5835, true);
 inline constexpr int compact_height = client_height(630, true);
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 // The conversion window's own record: created when the window loads and
 // discarded when it closes.
@@ -26,4 +26,4 @@ struct ConversionState {
     std::string too_large_text;
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 namespace {
 
@@ -40,4 +40,4 @@ std::span<const Text> conversion_texts() {
     return kTexts;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

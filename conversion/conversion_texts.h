@@ -4,7 +4,7 @@
 
 #include "forms/texts.h"
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 // The title and the captions of the conversion window that follow the language.
 std::span<const Text> conversion_texts();
@@ -13,4 +13,4 @@ std::span<const Text> conversion_texts();
 inline constexpr Wording kEnterNumberText{"immetti numero", "Zahl eingeben", "introduce number"};
 inline constexpr Wording kTooLargeText{"valore troppo elevato", "Wert zu groß", "value too large"};
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

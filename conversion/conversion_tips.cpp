@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 namespace {
 
@@ -150,4 +150,4 @@ std::span<const Tip> conversion_tips() {
     return kTips;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

@@ -4,9 +4,9 @@
 
 #include "forms/tips.h"
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 // What each key, list and category button of the conversion window does.
 std::span<const Tip> conversion_tips();
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

@@ -15,7 +15,7 @@
 #include "session/menu_texts.h"
 #include "session/preferences.h"
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 namespace {
 
@@ -249,4 +249,4 @@ bool conversion_take_focus_back(Session& s) {
     return true;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

@@ -11,7 +11,7 @@
 #include "forms/form.h"
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 // The measures window "Form28": converts one number between two units of a
 // category, with its own small number entry, and exchanges numbers with the
@@ -101,4 +101,4 @@ void close_conversion_window(Session& s);
 // focus back to this window; returns whether it did.
 bool conversion_take_focus_back(Session& s);
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

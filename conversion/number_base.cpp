@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 namespace {
 
@@ -200,4 +200,4 @@ BaseOutcome convert_number_base(NumberBase from, NumberBase to, double input_val
     return o;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

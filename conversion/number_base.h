@@ -7,7 +7,7 @@
 
 #include "conversion/units.h"
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 enum class NumberBase { Decimal = 0, Hexadecimal = 1, Binary = 2 };
 
@@ -69,4 +69,4 @@ struct BaseOutcome {
 BaseOutcome convert_number_base(NumberBase from, NumberBase to, double input_value,
                                 double result_value, std::string_view input_field);
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 namespace {
 
@@ -56,4 +56,4 @@ double convert_temperature(TemperatureScale from, TemperatureScale to, double x)
     return formulas[static_cast<std::size_t>(from)][static_cast<std::size_t>(to)](x);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

@@ -6,7 +6,7 @@
 
 #include "conversion/units.h"
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 enum class TemperatureScale { Fahrenheit = 0, Celsius = 1, Kelvin = 2, Rankine = 3, Reamur = 4 };
 
@@ -20,4 +20,4 @@ std::optional<TemperatureScale> find_temperature(std::string_view name);
 // No value is refused, not even below absolute zero.
 double convert_temperature(TemperatureScale from, TemperatureScale to, double x);
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

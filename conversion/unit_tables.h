@@ -6,7 +6,7 @@
 #include "conversion/units.h"
 
 // Helpers for writing the factor tables as data, and the tables themselves.
-namespace vexio::unit_tables {
+namespace vexio::inline conversion::unit_tables {
 
 // 10^k, exact for 0 <= k <= 22; a negative k divides by the exact power, so the
 // result is the double nearest to 10^k.
@@ -73,4 +73,4 @@ const FactorTable& work();
 const FactorTable& power();
 const FactorTable& pressure();
 
-}  // namespace vexio::unit_tables
+}  // namespace vexio::inline conversion::unit_tables

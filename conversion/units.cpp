@@ -7,7 +7,7 @@
 #include "conversion/unit_tables.h"
 #include "core/language.h"
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 namespace {
 
@@ -106,4 +106,4 @@ Conversion convert_value(Category c, std::string_view source, std::string_view t
     return {.status = ConversionStatus::Converted, .value = result};
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

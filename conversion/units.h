@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vexio {
+namespace vexio::inline conversion {
 
 // The twelve kinds of quantity of the conversion window, numbered as its buttons.
 enum class Category {
@@ -81,4 +81,4 @@ struct Conversion {
 Conversion convert_value(Category c, std::string_view source, std::string_view target,
                          double value);
 
-}  // namespace vexio
+}  // namespace vexio::inline conversion

@@ -3,7 +3,7 @@
 // English and German lists show the square mile and the acres the other way round.
 #include "conversion/unit_tables.h"
 
-namespace vexio::unit_tables {
+namespace vexio::inline conversion::unit_tables {
 
 namespace {
 
@@ -71,4 +71,4 @@ const FactorTable& area() {
     return table;
 }
 
-}  // namespace vexio::unit_tables
+}  // namespace vexio::inline conversion::unit_tables

@@ -3,7 +3,7 @@
 // the bridge constants; with litres on either side through each unit's litres.
 #include "conversion/unit_tables.h"
 
-namespace vexio::unit_tables {
+namespace vexio::inline conversion::unit_tables {
 
 namespace {
 
@@ -164,4 +164,4 @@ const FactorTable& dry_capacity() {
     return table;
 }
 
-}  // namespace vexio::unit_tables
+}  // namespace vexio::inline conversion::unit_tables

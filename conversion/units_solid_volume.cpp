@@ -1,7 +1,7 @@
 // Solid volume: every pair listed.
 #include "conversion/unit_tables.h"
 
-namespace vexio::unit_tables {
+namespace vexio::inline conversion::unit_tables {
 
 namespace {
 
@@ -40,4 +40,4 @@ const FactorTable& solid_volume() {
     return table;
 }
 
-}  // namespace vexio::unit_tables
+}  // namespace vexio::inline conversion::unit_tables

@@ -1,7 +1,7 @@
 // Speed: every pair listed.
 #include "conversion/unit_tables.h"
 
-namespace vexio::unit_tables {
+namespace vexio::inline conversion::unit_tables {
 
 namespace {
 
@@ -54,4 +54,4 @@ const FactorTable& speed() {
     return table;
 }
 
-}  // namespace vexio::unit_tables
+}  // namespace vexio::inline conversion::unit_tables

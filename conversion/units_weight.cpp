@@ -2,7 +2,7 @@
 // exact counts of troy grains; with a metric unit on either side through grams.
 #include "conversion/unit_tables.h"
 
-namespace vexio::unit_tables {
+namespace vexio::inline conversion::unit_tables {
 
 namespace {
 
@@ -86,4 +86,4 @@ const FactorTable& weight() {
     return table;
 }
 
-}  // namespace vexio::unit_tables
+}  // namespace vexio::inline conversion::unit_tables

@@ -1,7 +1,7 @@
 // Work and power: every pair listed.
 #include "conversion/unit_tables.h"
 
-namespace vexio::unit_tables {
+namespace vexio::inline conversion::unit_tables {
 
 namespace {
 
@@ -77,4 +77,4 @@ const FactorTable& power() {
     return table;
 }
 
-}  // namespace vexio::unit_tables
+}  // namespace vexio::inline conversion::unit_tables

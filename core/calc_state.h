@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vexio {
+namespace vexio::inline core {
 
 // Which key sequence of the main window is in progress; the numbers are
 // what the snapshot stores.
@@ -128,4 +128,4 @@ struct CalcState {
     friend bool operator==(const CalcState&, const CalcState&) = default;
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <type_traits>
 
-namespace vexio {
+namespace vexio::inline core {
 
 std::string field_text(double v) {
     char buf[40];
@@ -153,4 +153,4 @@ std::vector<std::string_view> calc_state_field_names() {
     return out;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -8,7 +8,7 @@
 #include "core/calc_state.h"
 #include "core/field_table.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 // A field of CalcState by its name; index selects an array element (-1 for
 // a plain field). Nothing for an unknown name, an index on a plain field, a
@@ -18,4 +18,4 @@ std::optional<std::string> calc_state_field(const CalcState& s, std::string_view
 // Every field name the table knows, in record order.
 std::vector<std::string_view> calc_state_field_names();
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -5,7 +5,7 @@
 
 #include "core/utf8.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::string utf8_to_cp1252(std::string_view utf8) {
     return out;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

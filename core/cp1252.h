@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace vexio {
+namespace vexio::inline core {
 
 // Texts in record files are single bytes in the Windows-1252 code page so that
 // files stay byte-compatible; the program itself works in UTF-8.
@@ -12,4 +12,4 @@ namespace vexio {
 std::string utf8_to_cp1252(std::string_view utf8);
 std::string cp1252_to_utf8(std::string_view bytes);
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-namespace vexio {
+namespace vexio::inline core {
 
 namespace {
 
@@ -139,4 +139,4 @@ Decimal15 round_decimal(Decimal15 d, int keep) {
     return d;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace vexio {
+namespace vexio::inline core {
 
 // The 15 significant decimal digits of a magnitude, as the plain number text shows them.
 // The digit digits[i] weighs 10^(exponent - i); count is 0 for zero and has no trailing
@@ -18,4 +18,4 @@ Decimal15 to_decimal15(double v);
 // d kept to its first `keep` significant digits, the rest rounded half away from zero.
 Decimal15 round_decimal(Decimal15 d, int keep);
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -6,7 +6,7 @@
 
 #include "core/number_pattern.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 namespace {
 
@@ -108,4 +108,4 @@ std::string member_format(double v, const FormatterMember& m, int d, bool sci,
     return member_format_text(v, m, d, sci, nf, limit_d).str();
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

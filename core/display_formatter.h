@@ -7,7 +7,7 @@
 
 #include "core/number_format.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 // A display text held without the heap. The capacity fits the longest fixed-notation text of
 // any double (309 digits, their separators at up to 4 bytes each, 9 decimals).
@@ -74,4 +74,4 @@ DisplayText member_format_text(double v, const FormatterMember& m, int d, bool s
 std::string member_format(double v, const FormatterMember& m, int d, bool sci,
                           const NumberFormat& nf, int limit_d = -1);
 
-}  // namespace vexio
+}  // namespace vexio::inline core

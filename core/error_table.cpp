@@ -4,7 +4,7 @@
 
 #include "core/language.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 namespace {
 
@@ -41,4 +41,4 @@ std::optional<std::string_view> error_text(int code, std::string_view language) 
     return std::nullopt;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

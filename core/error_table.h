@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace vexio {
+namespace vexio::inline core {
 
 // The error conditions of the main window's keys; the numbers are stored in
 // error_code and the snapshot.
@@ -25,4 +25,4 @@ enum class ErrorCode : std::int16_t {
 // for an unknown code or language.
 std::optional<std::string_view> error_text(int code, std::string_view language);
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -10,7 +10,7 @@
 
 #include "core/calc_state.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 // Field values as `state` lines print them: a double as %.17g, an integer in
 // decimal, a flag as 1 or 0, a text as it is, a PolarValue as modulus, a blank,
@@ -75,4 +75,4 @@ std::optional<std::string> element_text(const typename MemberOf<decltype(Member)
     return value_text(values[static_cast<std::size_t>(i)]);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-namespace vexio {
+namespace vexio::inline core {
 
 namespace {
 
@@ -20,4 +20,4 @@ void fail_writes_past_the_size_limit() {
     sigaction(SIGXFSZ, &action, nullptr);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace vexio {
+namespace vexio::inline core {
 
 // Makes a write past the file-size limit (ulimit -f) fail as on a full disk,
 // so that the save is refused and the old file stays, instead of the signal
@@ -8,4 +8,4 @@ namespace vexio {
 // Called once at start, before any file is written.
 void fail_writes_past_the_size_limit();
 
-}  // namespace vexio
+}  // namespace vexio::inline core

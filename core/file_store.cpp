@@ -12,7 +12,7 @@
 #include "core/temporary_files.h"
 #include "core/unique_fd.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 namespace fs = std::filesystem;
 
@@ -265,4 +265,4 @@ std::optional<fs::path> set_aside(const fs::path& path) {
     return std::nullopt;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

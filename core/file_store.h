@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vexio {
+namespace vexio::inline core {
 
 // Larger than any file the program writes or any sensible note; a bigger file
 // is refused rather than read into memory.
@@ -54,4 +54,4 @@ bool replace_file(const std::filesystem::path& path, std::string_view bytes,
 // it (name.bad, name.bad1, ...), so nothing is lost. Returns the new path.
 std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path);
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vexio {
+namespace vexio::inline core {
 
 namespace {
 
@@ -37,4 +37,4 @@ std::string_view Wording::in(Language language) const {
     return it;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

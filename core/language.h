@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace vexio {
+namespace vexio::inline core {
 
 // The three languages the program speaks.
 enum class Language { Italian, German, English };
@@ -24,4 +24,4 @@ struct Wording {
     std::string_view in(Language language) const;
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace vexio {
+namespace vexio::inline core {
 
 // The regional separators of displayed numbers. Typed, pasted and copied
 // texts always use "." whatever this holds.
@@ -10,4 +10,4 @@ struct NumberFormat {
     friend bool operator==(const NumberFormat&, const NumberFormat&) = default;
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -6,7 +6,7 @@
 
 #include "core/text_number.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 namespace {
 
@@ -195,4 +195,4 @@ std::string format_pattern(double v, std::string_view pattern, const NumberForma
     return format_pattern(v, parse_pattern(pattern), nf);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

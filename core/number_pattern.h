@@ -7,7 +7,7 @@
 #include "core/decimal15.h"
 #include "core/number_format.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 // Number patterns in the manner of Visual Basic's Format$:
 //
@@ -160,4 +160,4 @@ std::size_t format_pattern_to(char* out, std::size_t capacity, double v,
 std::string format_pattern(double v, const NumberPattern& pattern, const NumberFormat& nf);
 std::string format_pattern(double v, std::string_view pattern, const NumberFormat& nf);
 
-}  // namespace vexio
+}  // namespace vexio::inline core

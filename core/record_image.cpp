@@ -7,7 +7,7 @@
 
 #include "core/cp1252.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 namespace {
 
@@ -82,4 +82,4 @@ std::optional<std::string> RecordImage::get_text(int record) const {
     return cp1252_to_utf8(body->substr(2));
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

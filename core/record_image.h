@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vexio {
+namespace vexio::inline core {
 
 // A file of fixed-length records held in memory. Records are numbered from 1;
 // integers and doubles are little-endian; a text is a 16-bit length followed by
@@ -45,4 +45,4 @@ class RecordImage {
     std::string bytes_;
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -4,7 +4,7 @@
 #include "core/language.h"
 #include "core/record_image.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 void read_settings(const std::filesystem::path& file, CalcState& state) {
     FileRead read = read_whole_file(file, kMaxReadBytes, Links::OwnOnly);
@@ -51,4 +51,4 @@ bool write_setting(const std::filesystem::path& file, SettingsRecord record,
     return replace_file(file, image.bytes(), Links::OwnOnly);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -6,7 +6,7 @@
 #include "core/calc_state.h"
 #include "core/record_image.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 inline constexpr std::size_t kSettingsRecordSize = 34;
 inline constexpr const char* kSettingsFileName = "apb95z.dmc";
@@ -34,4 +34,4 @@ void read_settings(const RecordImage& image, CalcState& state);
 bool write_setting(const std::filesystem::path& file, SettingsRecord record,
                    const CalcState& state);
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <type_traits>
 
-namespace vexio {
+namespace vexio::inline core {
 
 namespace {
 
@@ -198,4 +198,4 @@ std::optional<CalcState> read_snapshot(const RecordImage& image, const CalcState
     return next;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -5,7 +5,7 @@
 #include "core/calc_state.h"
 #include "core/record_image.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 inline constexpr std::size_t kSnapshotRecordSize = 25;
 
@@ -35,4 +35,4 @@ void write_snapshot(const CalcState& state, RecordImage& image, SnapshotKind kin
 std::optional<CalcState> read_snapshot(const RecordImage& image, const CalcState& state,
                                        SnapshotKind kind);
 
-}  // namespace vexio
+}  // namespace vexio::inline core

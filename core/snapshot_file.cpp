@@ -2,7 +2,7 @@
 
 #include "core/file_store.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 namespace {
 
@@ -32,4 +32,4 @@ bool save_snapshot(const std::filesystem::path& file, const CalcState& state, Sn
     return replace_file(file, image.bytes(), links_of(kind));
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

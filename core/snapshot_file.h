@@ -5,7 +5,7 @@
 
 #include "core/snapshot.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 inline constexpr const char* kExitSnapshotName = "vexio.95d";
 
@@ -30,4 +30,4 @@ SnapshotLoad load_snapshot(const std::filesystem::path& file, const CalcState& s
 // the old file stays as it was when the write fails.
 bool save_snapshot(const std::filesystem::path& file, const CalcState& state, SnapshotKind kind);
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace vexio {
+namespace vexio::inline core {
 
 namespace {
 
@@ -75,4 +75,4 @@ void StackServices::write_memory(int d, double value) {
     if (state_.memories_shown == 1 && hooks_.memories_changed) hooks_.memories_changed();
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -4,7 +4,7 @@
 
 #include "core/calc_state.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 // The stack operations: plain sequences of assignments that cannot fail.
 void lift(CalcState& s);            // push X up, V into stack_spill; new_entry = 1
@@ -40,4 +40,4 @@ class StackServices {
     StateHooks& hooks_;
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline core

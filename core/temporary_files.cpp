@@ -15,7 +15,7 @@
 
 #include "core/unique_fd.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 namespace {
 
@@ -92,4 +92,4 @@ void remove_stale_temporaries(int dir_fd) {
     ::closedir(folder);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vexio {
+namespace vexio::inline core {
 
 // A save writes its new file under a hidden name beside the file it replaces,
 // a name that tells the writer: ".NAME.PID-N-XXXX.tmp" for the file NAME.
@@ -20,4 +20,4 @@ std::optional<pid_t> temporary_writer(std::string_view name);
 // regular files, only when their writer has ended and they have rested a minute.
 void remove_stale_temporaries(int dir_fd);
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -5,7 +5,7 @@
 #include "core/cp1252.h"
 #include "core/file_store.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 namespace fs = std::filesystem;
 
@@ -138,4 +138,4 @@ bool write_text_file(const fs::path& file, std::string_view text) {
     return replace_file(file, plain_line_ends(text));
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

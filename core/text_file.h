@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vexio {
+namespace vexio::inline core {
 
 // Plain text files of the notepad: UTF-8 with "\n" line ends when written;
 // when read, "\n" and "\r\n" both end a line, and the bytes that are not UTF-8
@@ -47,4 +47,4 @@ bool write_text_file(const std::filesystem::path& file, std::string_view text);
 // "\r\n" turned into "\n".
 std::string plain_line_ends(std::string_view text);
 
-}  // namespace vexio
+}  // namespace vexio::inline core

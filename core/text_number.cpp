@@ -7,7 +7,7 @@
 
 #include "core/number_pattern.h"
 
-namespace vexio {
+namespace vexio::inline core {
 
 namespace {
 
@@ -224,4 +224,4 @@ std::string number_to_text_single(float v) {
     return plain_text(v < 0, d, 7);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace vexio {
+namespace vexio::inline core {
 
 // What a text reads as. A text whose number lies beyond the double range has overflow set
 // and value saturated at ±the largest double; each window shows that as its own error. The
@@ -35,4 +35,4 @@ std::string number_to_text(double v);
 // The same for a single-precision value: 7 significant digits, exponent form from 1E+07.
 std::string number_to_text_single(float v);
 
-}  // namespace vexio
+}  // namespace vexio::inline core

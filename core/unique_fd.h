@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace vexio {
+namespace vexio::inline core {
 
 // A file descriptor closed with this object; -1 holds none.
 class UniqueFd {
@@ -41,4 +41,4 @@ class UniqueFd {
     int fd_ = -1;
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline core

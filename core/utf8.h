@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace vexio {
+namespace vexio::inline core {
 
 // Appends the UTF-8 bytes of one code point.
 inline void append_utf8(std::string& out, char32_t c) {
@@ -32,4 +32,4 @@ inline int code_points(std::string_view text) {
     }));
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline core

@@ -301,4 +301,4 @@ void paste_date(KeyRun& r, const std::string& text) {
     show_x_date(r, YearStyle::Padded);
 }
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

@@ -92,4 +92,4 @@ bool typed_as_date(std::string_view text) {
     return second_or_third(text, [](char c) { return c == '/' || c == '.' || c == ','; });
 }
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

@@ -32,4 +32,4 @@ bool holds_date(std::string_view text);
 // text from being read as a day count.
 bool typed_as_date(std::string_view text);
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

@@ -34,4 +34,4 @@ void paste_key(KeyRun& r, const std::optional<std::string>& text) {
     r.format_x();
 }
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

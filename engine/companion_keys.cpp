@@ -76,4 +76,4 @@ void companion_key(KeyRun& r, Key key) {
     }
 }
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

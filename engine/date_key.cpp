@@ -99,4 +99,4 @@ void date_key(KeyRun& r) {
     st.lift_disabled = 0;
 }
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

@@ -105,4 +105,4 @@ using Effects = std::vector<Effect>;
 // window follows the display) before the key goes on.
 using EffectSink = std::function<void(const Effect&)>;
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

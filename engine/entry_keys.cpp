@@ -223,4 +223,4 @@ void exponent_key(KeyRun& r) {
     }
 }
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

@@ -65,4 +65,4 @@ std::string exponent_label(double e, int min_digits) {
     return digits;
 }
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

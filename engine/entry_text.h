@@ -31,4 +31,4 @@ std::optional<double> exponent_entry_value(double mantissa, double exponent);
 // digits with min_digits 0 ("0" or, for -0, "-").
 std::string exponent_label(double e, int min_digits);
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

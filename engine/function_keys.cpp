@@ -145,4 +145,4 @@ void exp_key(KeyRun& r) {
     r.show_result();
 }
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

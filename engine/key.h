@@ -72,4 +72,4 @@ struct KeyPress {
     std::optional<std::string> clipboard;
 };
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

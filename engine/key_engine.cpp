@@ -100,4 +100,4 @@ void KeyEngine::show_x(Display& display, const NumberFormat& nf, const EffectSin
     r.format_x();
 }
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

@@ -46,4 +46,4 @@ std::string_view angle_key_caption(const CalcState& s);
 // The notation key's caption: the notation the next press selects.
 std::string_view notation_key_caption(const CalcState& s);
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

@@ -117,4 +117,4 @@ std::optional<double> KeyRun::read_number(std::string_view text) {
     return n.value;
 }
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

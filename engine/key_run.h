@@ -66,4 +66,4 @@ class KeyRun {
     const NumberFormat& nf_;
 };
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

@@ -69,4 +69,4 @@ void paste_key(KeyRun& r, const std::optional<std::string>& text);
 // Keys that open or toggle another window, and the menu.
 void companion_key(KeyRun& r, Key key);
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

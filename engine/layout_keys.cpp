@@ -58,4 +58,4 @@ void calendar_key(KeyRun& r) {
     }
 }
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

@@ -117,4 +117,4 @@ void decimals_key(KeyRun& r) {
     r.st.entry_state = EntryState::DecimalsPending;
 }
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

@@ -158,4 +158,4 @@ void clear_x_key(KeyRun& r) {
     if (st.entry_state != EntryState::ScientificIdle) st.entry_state = EntryState::Plain;
 }
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

@@ -85,4 +85,4 @@ void second_bank_key(KeyRun& r, int index) {
     show_trig_result(r, second_bank_value(index, r.st.stack_x(), r.st.angle_factor));
 }
 
-}  // namespace vexio::engine
+}  // namespace vexio::inline engine

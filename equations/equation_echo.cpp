@@ -4,7 +4,7 @@
 
 #include "core/display_formatter.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 namespace {
 
@@ -92,4 +92,4 @@ std::vector<EchoLabel> equation_echo(const Coefficients& k, int decimals, bool s
     return out;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

@@ -7,7 +7,7 @@
 #include "core/number_format.h"
 #include "equations/polynomial_roots.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 // One label of the equation's echo, as it is to be shown.
 struct EchoLabel {
@@ -32,4 +32,4 @@ inline constexpr std::string_view echo_label_names[] = {
     "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16",
     "Label17", "Label18", "Label19", "Label23", "Label24", "Label25"};
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

@@ -6,7 +6,7 @@
 #include "equations/equation_echo.h"
 #include "session/preferences.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 namespace {
 
@@ -145,4 +145,4 @@ void add_equation_menus(Form& f) {
     };
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

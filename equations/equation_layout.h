@@ -6,7 +6,7 @@
 #include "forms/form.h"
 #include "forms/window_frame.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 // Twips of the equation window as designed.
 namespace equation_layout {
@@ -42,4 +42,4 @@ inline constexpr std::array<std::string_view, 4> memory_letters{"mem_a", "mem_b"
 void add_equation_controls(Form& f);
 void add_equation_menus(Form& f);
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

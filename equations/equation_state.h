@@ -5,7 +5,7 @@
 
 #include "core/calc_state.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 // The equation solver's record. It is created the first time the window opens
 // and kept until the program ends; reopening the window keeps the roots and
@@ -22,4 +22,4 @@ struct EquationState {
     bool equation_compact = false;
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vexio {
+namespace vexio::inline equations {
 
 namespace {
 
@@ -30,4 +30,4 @@ std::span<const Text> equation_texts() {
     return kTexts;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

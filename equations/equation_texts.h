@@ -4,9 +4,9 @@
 
 #include "forms/texts.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 // The title and the captions of the equation window that follow the language.
 std::span<const Text> equation_texts();
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

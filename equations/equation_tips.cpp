@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vexio {
+namespace vexio::inline equations {
 
 namespace {
 
@@ -125,4 +125,4 @@ std::span<const Tip> equation_tips() {
     return kTips;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

@@ -4,9 +4,9 @@
 
 #include "forms/tips.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 // What each key and coefficient box of the equation window does.
 std::span<const Tip> equation_tips();
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

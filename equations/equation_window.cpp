@@ -18,7 +18,7 @@
 #include "session/menu_texts.h"
 #include "session/preferences.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 namespace {
 
@@ -237,4 +237,4 @@ std::optional<std::string> EquationWindow::state_field(std::string_view field, i
     return print_field(kFields, r_, field, index);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

@@ -10,7 +10,7 @@
 #include "forms/form.h"
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 // Registers Form30 with the desktop. The window's record is created the first
 // time the window opens and then kept by the registered factory until the
@@ -56,4 +56,4 @@ class EquationWindow : public Form {
     EquationState& r_;
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

@@ -7,7 +7,7 @@
 #include "equations/root_refinement.h"
 #include "equations/taylor_shift.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 namespace {
 
@@ -178,4 +178,4 @@ void settle_multiple_roots(const ScaledPolynomial& p, PolynomialRoots& r) {
     }
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

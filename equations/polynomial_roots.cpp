@@ -7,7 +7,7 @@
 
 #include "equations/root_refinement.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 namespace {
 
@@ -295,4 +295,4 @@ PolynomialRoots simultaneous_roots(const Coefficients& k) {
     return unscaled(fallback(p), p.shift);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

@@ -4,7 +4,7 @@
 
 #include "complex/checked_arithmetic.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 // The coefficients of 0 = a + b·x + c·x² + d·x³ + e·x⁴, in that order.
 using Coefficients = std::array<double, 5>;
@@ -54,4 +54,4 @@ PolynomialRoots solve_polynomial(const Coefficients& k);
 // The fallback alone: the simultaneous iteration and the formulas' order.
 PolynomialRoots simultaneous_roots(const Coefficients& k);
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

@@ -5,7 +5,7 @@
 #include "complex/entry_texts.h"
 #include "core/display_formatter.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 PolarValue root_polar(double re, double im) {
     PolarValue p = polar_of_rectangular(re, im);
@@ -32,4 +32,4 @@ std::array<std::string, 4> root_texts(const PolynomialRoots& r, int decimals, bo
     return out;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

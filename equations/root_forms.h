@@ -7,7 +7,7 @@
 #include "core/number_format.h"
 #include "equations/polynomial_roots.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 // A root as the memory letters store it: the complex window's polar form of
 // re + i·im (signed modulus, negative for a negative real part with an angle
@@ -22,4 +22,4 @@ PolarValue root_polar(double re, double im);
 std::array<std::string, 4> root_texts(const PolynomialRoots& r, int decimals, bool sci_display,
                                       const NumberFormat& nf);
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

@@ -7,7 +7,7 @@
 
 #include "equations/root_refinement.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 namespace {
 
@@ -112,4 +112,4 @@ void order_as_closed_forms(PolynomialRoots& r) {
     }
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

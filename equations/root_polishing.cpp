@@ -5,7 +5,7 @@
 
 #include "equations/root_refinement.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 namespace {
 
@@ -105,4 +105,4 @@ bool roots_check_out(const ScaledPolynomial& p, const PolynomialRoots& r,
     return true;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

@@ -7,7 +7,7 @@
 #include "equations/polynomial_roots.h"
 #include "equations/scaled_polynomial.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 // The steps the solver takes on the roots of a balanced polynomial, all in its
 // variable y.
@@ -75,4 +75,4 @@ PolynomialRoots simultaneous_iteration(const ScaledPolynomial& p);
 // forms them, the factor with the larger constant term giving x3 and x4.
 void order_as_closed_forms(PolynomialRoots& r);
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

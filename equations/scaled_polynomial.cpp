@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace vexio {
+namespace vexio::inline equations {
 
 namespace {
 
@@ -172,4 +172,4 @@ Evaluation<T> evaluate(const ScaledPolynomial& p, T y) {
 template Evaluation<double> evaluate(const ScaledPolynomial&, double);
 template Evaluation<std::complex<double>> evaluate(const ScaledPolynomial&, std::complex<double>);
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

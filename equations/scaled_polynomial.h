@@ -6,7 +6,7 @@
 
 #include "equations/polynomial_roots.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 // c[0] + c[1]·y + … + c[degree]·y^degree in the variable y = x / 2^shift: an
 // equation in x with its unknown and its coefficients rescaled by powers of
@@ -86,4 +86,4 @@ inline double quotient(double a, double b) {
 // How many rounding units of residual still count as a root.
 inline constexpr double root_residual = 32;
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

@@ -9,7 +9,7 @@
 
 #include "equations/root_refinement.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 namespace {
 
@@ -208,4 +208,4 @@ PolynomialRoots simultaneous_iteration(const ScaledPolynomial& p) {
     return r;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace vexio {
+namespace vexio::inline equations {
 
 namespace {
 
@@ -85,4 +85,4 @@ TaylorShift taylor_shift(const ScaledPolynomial& p, std::complex<double> z) {
     return s;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

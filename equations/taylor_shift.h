@@ -5,7 +5,7 @@
 
 #include "equations/scaled_polynomial.h"
 
-namespace vexio {
+namespace vexio::inline equations {
 
 // p about a point z: p(z + w) = t[0] + t[1]·w + … + t[degree]·w^degree, in the
 // unknown divided by 2^order (the binary order of z) so that no power
@@ -23,4 +23,4 @@ struct TaylorShift {
 // rounding of the arithmetic.
 TaylorShift taylor_shift(const ScaledPolynomial& p, std::complex<double> z);
 
-}  // namespace vexio
+}  // namespace vexio::inline equations

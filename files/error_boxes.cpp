@@ -8,7 +8,7 @@
 #include "forms/window_frame.h"
 #include "forms/window_names.h"
 
-namespace vexio {
+namespace vexio::inline files {
 
 namespace {
 
@@ -119,4 +119,4 @@ void show_file_error_box(Session& s, FileErrorBox box) {
     });
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline files

@@ -3,7 +3,7 @@
 #include "forms/form.h"
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline files {
 
 // The three file error boxes.
 enum class FileErrorBox {
@@ -31,4 +31,4 @@ const char* error_box_name(FileErrorBox box);
 // becomes active again.
 void show_file_error_box(Session& s, FileErrorBox box);
 
-}  // namespace vexio
+}  // namespace vexio::inline files

@@ -8,7 +8,7 @@
 #include "files/file_lists.h"
 #include "forms/window_frame.h"
 
-namespace vexio {
+namespace vexio::inline files {
 
 namespace fs = std::filesystem;
 
@@ -214,4 +214,4 @@ void SaveDialog::file_clicked(const std::string& file) {
     ctl("Label1").text = directory_label(directory());
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline files

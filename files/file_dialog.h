@@ -8,7 +8,7 @@
 #include "forms/form.h"
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline files {
 
 // The names of a dialog's drive, directory and file lists.
 struct BrowserNames {
@@ -85,4 +85,4 @@ class SaveDialog : public FileDialog {
 // The text of a directory label: the directory followed by one separator.
 std::string directory_label(const std::string& directory);
 
-}  // namespace vexio
+}  // namespace vexio::inline files

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <system_error>
 
-namespace vexio {
+namespace vexio::inline files {
 
 namespace fs = std::filesystem;
 
@@ -187,4 +187,4 @@ std::string directory_text(const fs::path& dir) {
     return text.empty() ? "/" : text;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline files

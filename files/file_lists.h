@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vexio {
+namespace vexio::inline files {
 
 // What the drive, directory and file lists of the file dialogs show, read
 // from the file system in the same way as the desktop host reads them.
@@ -39,4 +39,4 @@ std::optional<std::vector<std::string>> list_files(const std::filesystem::path& 
 // (except the root itself), as the lists show it.
 std::string directory_text(const std::filesystem::path& dir);
 
-}  // namespace vexio
+}  // namespace vexio::inline files

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-namespace vexio {
+namespace vexio::inline files {
 
 namespace fs = std::filesystem;
 
@@ -48,4 +48,4 @@ bool names_hidden_file(std::string_view typed, std::string_view extension) {
     });
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline files

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace vexio {
+namespace vexio::inline files {
 
 // Whether a name ends with an extension such as ".95d", letters compared
 // without case (the file lists match their patterns without case too).
@@ -23,4 +23,4 @@ std::optional<std::filesystem::path> resolve_typed_name(std::string_view typed,
 // be one the load dialogs cannot find.
 bool names_hidden_file(std::string_view typed, std::string_view extension);
 
-}  // namespace vexio
+}  // namespace vexio::inline files

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vexio {
+namespace vexio::inline files {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::span<const Text> note_open_title() {
     return kNoteOpenTitle;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline files

@@ -4,7 +4,7 @@
 
 #include "forms/texts.h"
 
-namespace vexio {
+namespace vexio::inline files {
 
 // The texts the file dialogs, the error boxes and their questions show.
 
@@ -23,4 +23,4 @@ inline constexpr Wording kOverwriteQuestion{"Il file esiste.\nVuoi sovrascriverl
 inline constexpr Wording kInsertDiskette{
     "Inserire dischetto nel floppy", "Put a diskette into floppy", "Put a diskette into floppy"};
 
-}  // namespace vexio
+}  // namespace vexio::inline files

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vexio {
+namespace vexio::inline files {
 
 namespace {
 
@@ -128,4 +128,4 @@ std::span<const Tip> error_box_tips() {
     return kErrorBox;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline files

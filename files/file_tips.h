@@ -4,7 +4,7 @@
 
 #include "forms/tips.h"
 
-namespace vexio {
+namespace vexio::inline files {
 
 // What the keys, lists and menu items of the notes and file windows do, one
 // table per window.
@@ -15,4 +15,4 @@ std::span<const Tip> note_open_tips();      // Form7
 std::span<const Tip> note_save_tips();      // Form8
 std::span<const Tip> error_box_tips();      // Form4, Form9, Form10
 
-}  // namespace vexio
+}  // namespace vexio::inline files

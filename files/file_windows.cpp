@@ -8,7 +8,7 @@
 #include "files/snapshot_dialogs.h"
 #include "forms/window_names.h"
 
-namespace vexio {
+namespace vexio::inline files {
 
 void register_file_windows(Session& s) {
     Desktop& d = s.desktop;
@@ -26,4 +26,4 @@ void register_file_windows(Session& s) {
     d.register_form(window_names::kSaveNote, [&s] { return std::make_unique<NoteSaveDialog>(s); });
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline files

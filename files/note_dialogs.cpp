@@ -7,7 +7,7 @@
 #include "files/save_target.h"
 #include "forms/window_names.h"
 
-namespace vexio {
+namespace vexio::inline files {
 
 namespace {
 
@@ -74,4 +74,4 @@ void NoteSaveDialog::accept() {
     close_dialog();
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline files

@@ -4,7 +4,7 @@
 
 #include "files/file_dialog.h"
 
-namespace vexio {
+namespace vexio::inline files {
 
 // Form7, the notepad's open dialog: appends the lines of a ".txt" file to the note.
 class NoteOpenDialog : public FileDialog {
@@ -29,4 +29,4 @@ class NoteSaveDialog : public SaveDialog {
     void accept() override;
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline files

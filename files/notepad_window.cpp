@@ -9,7 +9,7 @@
 #include "forms/window_names.h"
 #include "session/companion_window.h"
 
-namespace vexio {
+namespace vexio::inline files {
 
 namespace {
 
@@ -119,4 +119,4 @@ void toggle_notepad(Session& s) {
     s.state.notepad_shown = 0;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline files

@@ -6,7 +6,7 @@
 #include "forms/form.h"
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline files {
 
 // Form3, the notepad: one multi-line text box `Note` that fills the window,
 // and the menu "MENU" to open and save text files and to copy, cut and paste.
@@ -41,4 +41,4 @@ void toggle_notepad(Session& s);
 // from the main window's corner) with notepad_shown = 1; the main window stays active.
 void show_notepad(Session& s);
 
-}  // namespace vexio
+}  // namespace vexio::inline files

@@ -6,7 +6,7 @@
 #include "files/file_names.h"
 #include "files/file_texts.h"
 
-namespace vexio {
+namespace vexio::inline files {
 
 namespace fs = std::filesystem;
 
@@ -37,4 +37,4 @@ std::optional<fs::path> confirm_save_target(Session& s, std::string_view typed,
     return file;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline files

@@ -6,7 +6,7 @@
 
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline files {
 
 // The file a save dialog may write, from the typed name (see
 // resolve_typed_name). Nothing, after telling the user, when the name is
@@ -19,4 +19,4 @@ std::optional<std::filesystem::path> confirm_save_target(Session& s, std::string
                                                          std::string_view extension,
                                                          std::string_view title);
 
-}  // namespace vexio
+}  // namespace vexio::inline files

@@ -8,7 +8,7 @@
 #include "forms/window_names.h"
 #include "session/companion_window.h"
 
-namespace vexio {
+namespace vexio::inline files {
 
 namespace {
 
@@ -78,4 +78,4 @@ void open_load_dialog(Session& s) {
     });
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline files

@@ -4,7 +4,7 @@
 
 #include "files/file_dialog.h"
 
-namespace vexio {
+namespace vexio::inline files {
 
 // Form6, "Salva un file": saves the calculator's state as a user snapshot
 // (".95d") under a name typed in Text1 or taken from the file list.
@@ -36,4 +36,4 @@ void open_save_dialog(Session& s);
 // from it through Session::restore_windows.
 void open_load_dialog(Session& s);
 
-}  // namespace vexio
+}  // namespace vexio::inline files

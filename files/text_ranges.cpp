@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vexio {
+namespace vexio::inline files {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::string replace_range(std::string_view text, int start, int length,
     return out;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline files

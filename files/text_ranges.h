@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace vexio {
+namespace vexio::inline files {
 
 // Text boxes count their selection in characters; the texts are UTF-8.
 
@@ -17,4 +17,4 @@ std::string text_range(std::string_view text, int start, int length);
 std::string replace_range(std::string_view text, int start, int length,
                           std::string_view replacement);
 
-}  // namespace vexio
+}  // namespace vexio::inline files

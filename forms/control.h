@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace vexio {
+namespace vexio::inline forms {
 
 enum class ControlKind {
     Label,
@@ -95,4 +95,4 @@ struct MenuItem {
     bool separator() const { return caption == "-"; }
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline forms

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace vexio {
+namespace vexio::inline forms {
 
 void Desktop::register_form(std::string name, Factory factory) {
     factories_.emplace_back(std::move(name), std::move(factory));
@@ -154,4 +154,4 @@ void Desktop::activate(Form& f) {
     }
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline forms

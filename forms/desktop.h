@@ -8,7 +8,7 @@
 
 #include "forms/form.h"
 
-namespace vexio {
+namespace vexio::inline forms {
 
 // The windows of the program: which are loaded, shown, modal and active.
 // Forms are created on first use (loading a form runs its load()) and
@@ -75,4 +75,4 @@ class Desktop {
     bool started_ = false;
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline forms

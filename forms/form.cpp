@@ -6,7 +6,7 @@
 
 #include "forms/desktop.h"
 
-namespace vexio {
+namespace vexio::inline forms {
 
 namespace {
 
@@ -284,4 +284,4 @@ void place_over(Form& w, const Form& under) {
     w.top = std::max(0, under.top + (under.height - w.height) / 2);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline forms

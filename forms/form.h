@@ -13,7 +13,7 @@
 #include "forms/texts.h"
 #include "forms/tips.h"
 
-namespace vexio {
+namespace vexio::inline forms {
 
 class Desktop;
 
@@ -194,4 +194,4 @@ char32_t mnemonic_of(std::string_view caption);
 // A caption without its "&" markers ("&&" stays one "&").
 std::string strip_mnemonic(std::string_view caption);
 
-}  // namespace vexio
+}  // namespace vexio::inline forms

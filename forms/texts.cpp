@@ -2,7 +2,7 @@
 
 #include "forms/form.h"
 
-namespace vexio {
+namespace vexio::inline forms {
 
 void apply_texts(Form& form, std::span<const Text> rows, Language language) {
     for (const Text& row : rows) {
@@ -31,4 +31,4 @@ void apply_tips_and_texts(Form& form, std::string_view code) {
     if (const auto language = language_named(code)) apply_texts(form, *language);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline forms

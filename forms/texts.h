@@ -5,7 +5,7 @@
 
 #include "core/language.h"
 
-namespace vexio {
+namespace vexio::inline forms {
 
 class Form;
 
@@ -37,4 +37,4 @@ void apply_texts(Form& form, Language language);
 // program does not speak.
 void apply_tips_and_texts(Form& form, std::string_view code);
 
-}  // namespace vexio
+}  // namespace vexio::inline forms

@@ -4,7 +4,7 @@
 
 #include "forms/form.h"
 
-namespace vexio {
+namespace vexio::inline forms {
 
 namespace {
 
@@ -44,4 +44,4 @@ void apply_tips(Form& form, Language language) {
         apply_tips(form, rows, language);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline forms

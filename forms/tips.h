@@ -5,7 +5,7 @@
 
 #include "core/language.h"
 
-namespace vexio {
+namespace vexio::inline forms {
 
 class Form;
 
@@ -30,4 +30,4 @@ std::span<const Tip> digit_key_tips();
 // The same for every table the window lists in its `tips`, in order.
 void apply_tips(Form& form, Language language);
 
-}  // namespace vexio
+}  // namespace vexio::inline forms

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vexio {
+namespace vexio::inline forms {
 
 // The height a window is given as a whole (twips) counts its title bar and borders, and its
 // menu bar when it has one. A form holds the client area below the menu bar, which is what the
@@ -15,4 +15,4 @@ constexpr int client_height(int window_height, bool menu_bar) {
     return std::max(0, window_height - kTitleAndBordersTwips - (menu_bar ? kMenuBarTwips : 0));
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline forms

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace vexio::window_names {
+namespace vexio::inline forms::window_names {
 
 // Every window of the program by the name it is registered under; the names are the designed
 // ones, which scripts and the tests use too.
@@ -22,4 +22,4 @@ inline constexpr const char* kEquations = "Form30";
 inline constexpr const char* kComplex = "Form31";
 inline constexpr const char* kKeyboardCard = "Form32";
 
-}  // namespace vexio::window_names
+}  // namespace vexio::inline forms::window_names

@@ -7,7 +7,7 @@
 
 #include "core/language.h"
 
-namespace vexio {
+namespace vexio::inline functions {
 
 namespace {
 
@@ -195,4 +195,4 @@ DateParse check_date(const CalendarDate& d, bool typing) {
     return d.day < 1 || d.day >= limit ? DateParse::BadDay : DateParse::Ok;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline functions

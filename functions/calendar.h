@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vexio {
+namespace vexio::inline functions {
 
 // The calendar of the date keys: the proleptic Gregorian calendar, true for
 // every date from year 1 to 9999. Day numbers keep the classic formula's
@@ -73,4 +73,4 @@ ParsedDate parse_date(std::string_view text, bool usa, bool typing);
 // the month and, unless `typing`, the day.
 DateParse check_date(const CalendarDate& d, bool typing);
 
-}  // namespace vexio
+}  // namespace vexio::inline functions

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace vexio {
+namespace vexio::inline functions {
 
 namespace {
 
@@ -92,4 +92,4 @@ FunctionResult radians_to_degrees(double x) {
     return checked(x * 180 / kPi);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline functions

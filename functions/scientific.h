@@ -4,7 +4,7 @@
 
 #include "core/error_table.h"
 
-namespace vexio {
+namespace vexio::inline functions {
 
 // A function key's result: the new X, or the error the main display shows instead.
 struct FunctionResult {
@@ -52,4 +52,4 @@ FunctionResult radians_to_degrees(double x);
 // Every result above is beyond the range of a double when it is not finite:
 // that is error code 15, and no result is given.
 
-}  // namespace vexio
+}  // namespace vexio::inline functions

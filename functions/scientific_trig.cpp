@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace vexio {
+namespace vexio::inline functions {
 
 namespace {
 
@@ -159,4 +159,4 @@ FunctionResult second_bank_value(int index, double x, double k) {
     return checked(r, ErrorCode::OutOfRange);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline functions

@@ -5,7 +5,7 @@
 
 #include "functions/scientific.h"
 
-namespace vexio {
+namespace vexio::inline functions {
 
 // π / 180: the factor from degrees to radians, with π as 4 × arctan 1.
 double degree_factor();
@@ -40,4 +40,4 @@ std::span<const BankFunction> second_bank();
 // error code 15 where it has none.
 FunctionResult second_bank_value(int index, double x, double k);
 
-}  // namespace vexio
+}  // namespace vexio::inline functions

@@ -5,7 +5,7 @@
 #include "forms/window_names.h"
 #include "session/companion_window.h"
 
-namespace vexio {
+namespace vexio::inline help {
 
 namespace {
 
@@ -72,4 +72,4 @@ void open_about_window(Session& s) {
     show_above_main(s, box, [&s] { activate_main(s); });
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline help

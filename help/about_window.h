@@ -3,7 +3,7 @@
 #include "forms/form.h"
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline help {
 
 // Form15, "Vexio!": the about box, shown modally over the main window.
 class AboutWindow : public Form {
@@ -22,4 +22,4 @@ class AboutWindow : public Form {
 // afterwards the main window goes back on top when always_on_top is on.
 void open_about_window(Session& s);
 
-}  // namespace vexio
+}  // namespace vexio::inline help

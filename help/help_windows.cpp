@@ -6,7 +6,7 @@
 #include "help/about_window.h"
 #include "help/keyboard_window.h"
 
-namespace vexio {
+namespace vexio::inline help {
 
 void register_help_windows(Session& s) {
     s.desktop.register_form(window_names::kKeyboardCard,
@@ -15,4 +15,4 @@ void register_help_windows(Session& s) {
                             [&s] { return std::make_unique<AboutWindow>(s); });
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline help

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vexio {
+namespace vexio::inline help {
 
 namespace {
 
@@ -157,4 +157,4 @@ std::string card_text(std::span<const CardLine> card) {
     return out;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline help

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace vexio {
+namespace vexio::inline help {
 
 // One line of a keyboard card: a key and what it does, a group title (key
 // only), a continuation of the line above (function only), or an empty line.
@@ -23,4 +23,4 @@ std::string card_line_text(const CardLine& line);
 // The whole card, lines joined by line breaks.
 std::string card_text(std::span<const CardLine> card);
 
-}  // namespace vexio
+}  // namespace vexio::inline help

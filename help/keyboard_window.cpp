@@ -8,7 +8,7 @@
 #include "help/keyboard_cards.h"
 #include "session/companion_window.h"
 
-namespace vexio {
+namespace vexio::inline help {
 
 namespace {
 
@@ -172,4 +172,4 @@ void toggle_keyboard_compact(Session& s) {
         card->toggle_compact();
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline help

@@ -6,7 +6,7 @@
 #include "forms/window_frame.h"
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline help {
 
 // The main window's flags for the keyboard card. They live with the card,
 // which is loaded exactly while keyboard_shown is -1; neither is saved.
@@ -57,4 +57,4 @@ void toggle_keyboard_window(Session& s);
 // small key does; nothing while the card is closed.
 void toggle_keyboard_compact(Session& s);
 
-}  // namespace vexio
+}  // namespace vexio::inline help

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 const std::string& format_companion_value(CalcState& s, double v, const FormatterMember& member,
                                           const NumberFormat& nf) {
@@ -59,4 +59,4 @@ const std::string& RecentTexts::format(CalcState& s, double v, const FormatterMe
     return oldest->text;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

@@ -8,7 +8,7 @@
 #include "core/display_formatter.h"
 #include "core/number_format.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 // One formatter call of a companion window: v goes through format_value, the
 // member's text under the state's decimals and sci_display comes back in
@@ -59,4 +59,4 @@ class RecentTexts {
     NumberFormat nf_;
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

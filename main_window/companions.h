@@ -2,7 +2,7 @@
 
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 // The registers window (Form2) and the memories window (Form18) as the main
 // window uses them.
@@ -16,4 +16,4 @@ void toggle_memories_window(Session& s);
 // Redraws the memories window when it is open.
 void draw_memories_if_shown(Session& s);
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

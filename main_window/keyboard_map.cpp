@@ -4,7 +4,7 @@
 
 #include "forms/form.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -95,4 +95,4 @@ const CharKey* key_for(char32_t character, const CalcState& s, bool keyboard_car
     return nullptr;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

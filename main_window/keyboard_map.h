@@ -6,7 +6,7 @@
 
 #include "core/calc_state.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 // When a character of the main window's keyboard map acts.
 enum class KeyCondition {
@@ -43,4 +43,4 @@ struct CodeKey {
 };
 std::span<const CodeKey> code_keys();
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

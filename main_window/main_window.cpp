@@ -8,7 +8,7 @@
 #include "main_window/main_window_tips.h"
 #include "session/preferences.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -165,4 +165,4 @@ void MainWindow::focus_enter_key() {
     set_focus("entra");
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

@@ -12,7 +12,7 @@
 #include "forms/window_frame.h"
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 // The main window: the key pad with its display, as a form model. The controls
 // keep their designed names; the calculator's keys are bound to the key engine,
@@ -142,4 +142,4 @@ class MainWindow : public Form {
 // settings and the snapshot), then the companion windows that are open.
 void close_program(Session& s);
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

@@ -7,7 +7,7 @@
 #include "main_window/main_window.h"
 #include "main_window/main_window_tips.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -89,4 +89,4 @@ void MainWindow::today_timer() {
     write_today();
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

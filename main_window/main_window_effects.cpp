@@ -13,7 +13,7 @@
 #include "main_window/main_window.h"
 #include "triangles/triangle_window.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -107,4 +107,4 @@ void MainWindow::redraw_registers() {
     if (st_.registers_shown == 1) draw_registers_if_shown(s_);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

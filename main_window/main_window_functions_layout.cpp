@@ -5,7 +5,7 @@
 #include "main_window/main_window.h"
 #include "main_window/main_window_tips.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -66,4 +66,4 @@ void MainWindow::apply_angle_unit() {
     ctl("valore_futuro").text = angle_key_caption(st_);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

@@ -5,7 +5,7 @@
 #include "main_window/keyboard_map.h"
 #include "main_window/main_window.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {}  // namespace
 
@@ -42,4 +42,4 @@ void MainWindow::toggle_keyboard_card_height() {
     toggle_keyboard_compact(s_);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

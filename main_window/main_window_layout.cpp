@@ -4,7 +4,7 @@
 
 #include "main_window/main_window.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -298,4 +298,4 @@ void MainWindow::build_menus() {
     };
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

@@ -8,7 +8,7 @@
 #include "main_window/main_window.h"
 #include "session/preferences.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -103,4 +103,4 @@ void close_program(Session& s) {
     }
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

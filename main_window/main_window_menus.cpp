@@ -11,7 +11,7 @@
 #include "session/companion_window.h"
 #include "session/preferences.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -128,4 +128,4 @@ void MainWindow::help_item() {
     show_help(s_);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

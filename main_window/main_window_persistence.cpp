@@ -9,7 +9,7 @@
 #include "main_window/main_window.h"
 #include "main_window/main_window_texts.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -124,4 +124,4 @@ void MainWindow::restore_windows() {
     if (s_.desktop.is_shown(*this)) s_.desktop.show(*this);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

@@ -8,7 +8,7 @@
 #include "functions/calendar.h"
 #include "main_window/main_window_tips.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -135,4 +135,4 @@ void switch_language(Session& s, std::string language) {
     }
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

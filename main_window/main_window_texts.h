@@ -9,7 +9,7 @@
 #include "forms/form.h"
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 // Every text of form1 that changes with the language.
 std::span<const Text> main_window_texts();
@@ -36,4 +36,4 @@ void apply_main_window_language(Form& form1, const CalcState& state);
 // changes for this run.
 void switch_language(Session& s, std::string language);
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -268,4 +268,4 @@ void apply_main_window_tips(Form& form1, const CalcState& state) {
     if (state.calendar_mode == 1) apply_tips(form1, kCalendarTips, language);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

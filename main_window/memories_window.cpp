@@ -6,7 +6,7 @@
 #include "forms/window_names.h"
 #include "main_window/companion_format.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -135,4 +135,4 @@ void draw_memories_if_shown(Session& s) {
     draw_side_window_if_shown(s, kPlace);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

@@ -7,7 +7,7 @@
 #include "main_window/side_window.h"
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 // Form18, "Memorie": a read-only view of the ten memory registers, the five
 // financial values and, when enabled, the C/A value.
@@ -31,4 +31,4 @@ void toggle_memories_window(Session& s);
 // Redraws the memories window when it is open; the focus stays where it is.
 void draw_memories_if_shown(Session& s);
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

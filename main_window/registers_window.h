@@ -7,7 +7,7 @@
 #include "main_window/side_window.h"
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 // Form2, "Registri": a read-only view of X, Y, Z, T (or R, S, U, V) and last x.
 class RegistersWindow : public SideWindow {
@@ -34,4 +34,4 @@ void toggle_registers_window(Session& s);
 // Redraws the registers window when it is open; the focus stays where it is.
 void draw_registers_if_shown(Session& s);
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

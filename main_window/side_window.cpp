@@ -4,7 +4,7 @@
 
 #include "session/companion_window.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 namespace {
 
@@ -43,4 +43,4 @@ void draw_side_window_if_shown(Session& s, const SidePlace& place) {
     if (auto* w = dynamic_cast<SideWindow*>(s.desktop.loaded(place.name))) w->draw();
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

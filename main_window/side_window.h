@@ -6,7 +6,7 @@
 #include "forms/form.h"
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline main_window {
 
 // Where a window beside the main window opens, from the main window's corner,
 // and the flag of the record that says it is shown.
@@ -52,4 +52,4 @@ void toggle_side_window(Session& s, const SidePlace& place);
 // Redraws the window when it is shown; the focus stays where it is.
 void draw_side_window_if_shown(Session& s, const SidePlace& place);
 
-}  // namespace vexio
+}  // namespace vexio::inline main_window

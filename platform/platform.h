@@ -5,7 +5,7 @@
 
 #include "core/number_format.h"
 
-namespace vexio {
+namespace vexio::inline platform {
 
 struct CivilDate {
     int year = 2000;
@@ -57,4 +57,4 @@ class Platform {
     virtual std::string long_date(const CivilDate& date) = 0;
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline platform

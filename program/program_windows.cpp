@@ -13,7 +13,7 @@
 #include "main_window/registers_window.h"
 #include "triangles/triangle_window.h"
 
-namespace vexio {
+namespace vexio::inline program {
 
 void register_windows(Session& s) {
     s.desktop.register_form(window_names::kMain, [&s] { return std::make_unique<MainWindow>(s); });
@@ -37,4 +37,4 @@ void register_windows(Session& s) {
     };
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline program

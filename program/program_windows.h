@@ -2,11 +2,11 @@
 
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline program {
 
 // Registers every window of the program with the session's desktop and lets a
 // value written in one window redraw the others that show it. The program and
 // the script driver assemble the same program through this.
 void register_windows(Session& s);
 
-}  // namespace vexio
+}  // namespace vexio::inline program

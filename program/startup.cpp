@@ -13,7 +13,7 @@
 #include "main_window/main_window.h"
 #include "session/unexpected_failure.h"
 
-namespace vexio {
+namespace vexio::inline program {
 
 namespace {
 
@@ -74,4 +74,4 @@ bool start_up(Session& s) {
     }
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline program

@@ -5,7 +5,7 @@
 #include "forms/window_names.h"
 #include "session/preferences.h"
 
-namespace vexio {
+namespace vexio::inline session {
 
 namespace {
 
@@ -125,4 +125,4 @@ bool toggle_compact(Session& s, Form& w, bool compact, int compact_height, int f
     return !compact;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline session

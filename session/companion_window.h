@@ -8,7 +8,7 @@
 
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline session {
 
 // What the main window's companion windows do alike: where they open, how they
 // share the topmost band with the main window, how a dialog sits modal above
@@ -68,4 +68,4 @@ void show_companion_marks(Session& s, Form& companion, std::string_view on_top_i
 // title and menus or gives it back `full_height`, and returns the new compact flag.
 bool toggle_compact(Session& s, Form& w, bool compact, int compact_height, int full_height);
 
-}  // namespace vexio
+}  // namespace vexio::inline session

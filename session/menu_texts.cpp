@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vexio {
+namespace vexio::inline session {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::span<const Text> companion_menu_texts() {
     return kCompanionMenu;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline session

@@ -4,7 +4,7 @@
 
 #include "forms/texts.h"
 
-namespace vexio {
+namespace vexio::inline session {
 
 // The captions of the menus the companion windows share, for their `text_tables`.
 
@@ -14,4 +14,4 @@ std::span<const Text> sound_menu_texts();
 // Always on top ("piano" with "primo" or "sempre") and the compact size ("ingombro").
 std::span<const Text> companion_menu_texts();
 
-}  // namespace vexio
+}  // namespace vexio::inline session

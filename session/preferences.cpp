@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vexio {
+namespace vexio::inline session {
 
 namespace {
 
@@ -80,4 +80,4 @@ void show_sound_marks(Form& f, SoundMode mode) {
     f.menu("suo2").checked = mode == SoundMode::None;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline session

@@ -5,7 +5,7 @@
 
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline session {
 
 // The preference items that the main window and the companion windows share.
 
@@ -28,4 +28,4 @@ std::span<const Tip> companion_menu_tips();
 // The sound mode as the check marks of a window's items suo1, suo and suo2.
 void show_sound_marks(Form& f, SoundMode mode);
 
-}  // namespace vexio
+}  // namespace vexio::inline session

@@ -1,6 +1,6 @@
 #include "session/session.h"
 
-namespace vexio {
+namespace vexio::inline session {
 
 namespace {
 
@@ -48,4 +48,4 @@ void show_help(Session& s) {
     s.platform.open_help(help_file_for(s.state.language));
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline session

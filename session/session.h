@@ -11,7 +11,7 @@
 #include "forms/desktop.h"
 #include "platform/platform.h"
 
-namespace vexio {
+namespace vexio::inline session {
 
 // What every window shares for the whole run: the calculator's record, the
 // services on it, the outside world and the windows.
@@ -48,4 +48,4 @@ bool save_preference(Session& s, SettingsRecord record);
 // for German and English.
 std::string help_file_for(std::string_view language);
 
-}  // namespace vexio
+}  // namespace vexio::inline session

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <typeinfo>
 
-namespace vexio {
+namespace vexio::inline session {
 
 int failure_number(const std::exception_ptr& failure) {
     try {
@@ -32,4 +32,4 @@ std::string unexpected_failure_text(const std::exception_ptr& failure) {
     return "Errore non previsto Nr.: " + std::to_string(failure_number(failure));
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline session

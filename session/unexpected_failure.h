@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-namespace vexio {
+namespace vexio::inline session {
 
 // The number of an unexpected failure, in the numbering the program's users
 // know from its message boxes (7 out of memory, 75 a file access error, ...).
@@ -15,4 +15,4 @@ std::string unexpected_failure_text(const std::exception_ptr& failure);
 // The title of the program's own message boxes.
 inline constexpr const char* kProgramTitle = "Vexio";
 
-}  // namespace vexio
+}  // namespace vexio::inline session

@@ -7,7 +7,7 @@
 #include "tools/script_runner.h"
 #include "tools/text_box_editing.h"
 
-namespace vexio::script {
+namespace vexio::inline tools::script {
 
 namespace {
 
@@ -209,4 +209,4 @@ void Runner::answer(const Args& a) {
     platform_.queue_answer(a[0] == "yes");
 }
 
-}  // namespace vexio::script
+}  // namespace vexio::inline tools::script

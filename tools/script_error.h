@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace vexio::script {
+namespace vexio::inline tools::script {
 
 // A line the driver cannot run: an unknown window, control, item or field, or
 // a word it cannot read. Stops the script with exit status 2.
@@ -11,4 +11,4 @@ class ScriptError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace vexio::script
+}  // namespace vexio::inline tools::script

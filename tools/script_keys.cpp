@@ -4,7 +4,7 @@
 
 #include "tools/script_lexer.h"
 
-namespace vexio::script {
+namespace vexio::inline tools::script {
 
 namespace {
 
@@ -60,4 +60,4 @@ KeyStroke key_for_character(char32_t c) {
     return {.character = c};
 }
 
-}  // namespace vexio::script
+}  // namespace vexio::inline tools::script

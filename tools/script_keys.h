@@ -5,7 +5,7 @@
 
 #include "forms/form.h"
 
-namespace vexio::script {
+namespace vexio::inline tools::script {
 
 // The key a `key` line names: Enter, Escape, Backspace, Delete, Space, F1 to
 // F5, Up, Down, or Alt+ and one character. Nothing for any other name.
@@ -16,4 +16,4 @@ std::optional<KeyStroke> key_named(std::string_view name);
 // every other character is typed as itself.
 KeyStroke key_for_character(char32_t c);
 
-}  // namespace vexio::script
+}  // namespace vexio::inline tools::script

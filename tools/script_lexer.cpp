@@ -4,7 +4,7 @@
 
 #include "core/utf8.h"
 
-namespace vexio::script {
+namespace vexio::inline tools::script {
 
 namespace {
 
@@ -149,4 +149,4 @@ std::string encode_utf8(char32_t c) {
     return out;
 }
 
-}  // namespace vexio::script
+}  // namespace vexio::inline tools::script

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vexio::script {
+namespace vexio::inline tools::script {
 
 // The words of one script line, or why the line cannot be read.
 struct Words {
@@ -35,4 +35,4 @@ std::string name_ref_text(const NameRef& ref);
 std::optional<std::u32string> decode_utf8(std::string_view text);
 std::string encode_utf8(char32_t c);
 
-}  // namespace vexio::script
+}  // namespace vexio::inline tools::script

@@ -6,7 +6,7 @@
 #include "tools/script_error.h"
 #include "tools/script_runner.h"
 
-namespace vexio::script {
+namespace vexio::inline tools::script {
 
 namespace {
 
@@ -125,4 +125,4 @@ void Runner::expect(const Args& a) {
     status_ = std::max(status_, expect_failed);
 }
 
-}  // namespace vexio::script
+}  // namespace vexio::inline tools::script

@@ -9,7 +9,7 @@
 #include "session/unexpected_failure.h"
 #include "tools/script_error.h"
 
-namespace vexio::script {
+namespace vexio::inline tools::script {
 
 namespace {
 
@@ -184,4 +184,4 @@ const MenuItem& Runner::menu_item(Form& f, const std::string& word) {
     return *m;
 }
 
-}  // namespace vexio::script
+}  // namespace vexio::inline tools::script

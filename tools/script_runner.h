@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/fake/fake_platform.h"
+#include "memory_platform/fake_platform.h"
 #include "session/session.h"
 #include "tools/script_lexer.h"
 
-namespace vexio::script {
+namespace vexio::inline tools::script {
 
 // How `open FORM` opens a window: the key (or menu item) of another window
 // whose click opens it.
@@ -135,4 +135,4 @@ class Runner {
     int status_ = ok;
 };
 
-}  // namespace vexio::script
+}  // namespace vexio::inline tools::script

@@ -4,7 +4,7 @@
 
 #include "tools/script_lexer.h"
 
-namespace vexio::script {
+namespace vexio::inline tools::script {
 
 namespace {
 
@@ -48,4 +48,4 @@ std::optional<EditedText> edit_text_box(std::string_view text, int selection_sta
     return EditedText{encode(*chars), start + static_cast<int>(inserted.size())};
 }
 
-}  // namespace vexio::script
+}  // namespace vexio::inline tools::script

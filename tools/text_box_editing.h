@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace vexio::script {
+namespace vexio::inline tools::script {
 
 // A text box's text after an edit and where the caret stands (in characters).
 struct EditedText {
@@ -20,4 +20,4 @@ struct EditedText {
 std::optional<EditedText> edit_text_box(std::string_view text, int selection_start,
                                         int selection_length, char32_t typed, bool multiline);
 
-}  // namespace vexio::script
+}  // namespace vexio::inline tools::script

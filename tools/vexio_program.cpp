@@ -6,7 +6,7 @@
 #include "program/program_windows.h"
 #include "program/startup.h"
 
-namespace vexio::script {
+namespace vexio::inline tools::script {
 
 namespace {
 
@@ -32,4 +32,4 @@ Program vexio_program() {
     return {.register_windows = register_windows, .start_up = start_up, .openers = openers};
 }
 
-}  // namespace vexio::script
+}  // namespace vexio::inline tools::script

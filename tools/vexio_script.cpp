@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "core/file_size_limit.h"
-#include "platform/fake/english_dates.h"
+#include "memory_platform/english_dates.h"
 #include "tools/script_runner.h"
 #include "tools/vexio_program.h"
 

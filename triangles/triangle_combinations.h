@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vexio {
+namespace vexio::inline triangles {
 
 // The quantities of a triangle the user can type: sides a, b, c, angles x, y and the height h.
 enum class Quantity { SideA, SideB, SideC, AngleX, AngleY, HeightH };
@@ -25,4 +25,4 @@ constexpr bool is_angle(Quantity q) {
     return q == Quantity::AngleX || q == Quantity::AngleY;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline triangles

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace vexio {
+namespace vexio::inline triangles {
 
 namespace {
 
@@ -207,4 +207,4 @@ void add_triangle_menus(Form& f) {
     };
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline triangles

@@ -6,7 +6,7 @@
 #include "forms/form.h"
 #include "forms/window_frame.h"
 
-namespace vexio {
+namespace vexio::inline triangles {
 
 // Window width and client heights in twips; the compact strip shows the title and the menu
 // bar only.
@@ -32,4 +32,4 @@ inline constexpr std::array<std::string_view, 5> combination_captions{"b,x,y", "
 void add_triangle_controls(Form& form);
 void add_triangle_menus(Form& form);
 
-}  // namespace vexio
+}  // namespace vexio::inline triangles

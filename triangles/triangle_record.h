@@ -5,7 +5,7 @@
 
 #include "triangles/triangle_solver.h"
 
-namespace vexio {
+namespace vexio::inline triangles {
 
 // The triangle window's state while it is loaded.
 struct TriangleRecord {
@@ -20,4 +20,4 @@ struct TriangleRecord {
     std::string error_word = "Errato";
 };
 
-}  // namespace vexio
+}  // namespace vexio::inline triangles

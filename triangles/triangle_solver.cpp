@@ -6,7 +6,7 @@
 #include <functional>
 #include <initializer_list>
 
-namespace vexio {
+namespace vexio::inline triangles {
 
 namespace {
 
@@ -231,4 +231,4 @@ TriangleOutcome solve_triangle(Combination combination, const std::array<double,
     return mark_all;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline triangles

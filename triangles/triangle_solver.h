@@ -5,7 +5,7 @@
 
 #include "triangles/triangle_combinations.h"
 
-namespace vexio {
+namespace vexio::inline triangles {
 
 // A solved triangle. Angles are single precision, in the unit they were typed in.
 struct TriangleSolution {
@@ -37,4 +37,4 @@ double straight_angle(bool radians);
 TriangleOutcome solve_triangle(Combination combination, const std::array<double, 3>& inputs,
                                bool radians);
 
-}  // namespace vexio
+}  // namespace vexio::inline triangles

@@ -1,6 +1,6 @@
 #include "triangles/triangle_texts.h"
 
-namespace vexio {
+namespace vexio::inline triangles {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::span<const Text> triangle_texts() {
     return kTexts;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline triangles

@@ -5,7 +5,7 @@
 
 #include "forms/texts.h"
 
-namespace vexio {
+namespace vexio::inline triangles {
 
 // The title and the fixed captions of the triangle window in the three languages.
 std::span<const Text> triangle_texts();
@@ -29,4 +29,4 @@ inline constexpr Wording kRadiansText{"RADIANTI", "RADIANT", "RADIANS"};
 // The word written into an input box left empty.
 inline constexpr Wording kErrorWord{"Errato", "Falsch", "Error"};
 
-}  // namespace vexio
+}  // namespace vexio::inline triangles

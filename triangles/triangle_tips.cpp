@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vexio {
+namespace vexio::inline triangles {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::span<const Tip> triangle_tips() {
     return kTips;
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline triangles

@@ -4,9 +4,9 @@
 
 #include "forms/tips.h"
 
-namespace vexio {
+namespace vexio::inline triangles {
 
 // What each key, input and choice of the triangle window does.
 std::span<const Tip> triangle_tips();
 
-}  // namespace vexio
+}  // namespace vexio::inline triangles

@@ -17,7 +17,7 @@
 #include "triangles/triangle_texts.h"
 #include "triangles/triangle_tips.h"
 
-namespace vexio {
+namespace vexio::inline triangles {
 
 namespace {
 
@@ -260,4 +260,4 @@ void open_triangle_window(Session& s) {
     s.desktop.show(f);
 }
 
-}  // namespace vexio
+}  // namespace vexio::inline triangles

@@ -8,7 +8,7 @@
 #include "session/session.h"
 #include "triangles/triangle_record.h"
 
-namespace vexio {
+namespace vexio::inline triangles {
 
 // Form29: solves a plane triangle from three known values in one of five
 // combinations, with its own angle unit; inputs come typed or pasted, results
@@ -46,4 +46,4 @@ void register_triangle_window(Session& s);
 // window when needed, places it beside the main window and shows it.
 void open_triangle_window(Session& s);
 
-}  // namespace vexio
+}  // namespace vexio::inline triangles

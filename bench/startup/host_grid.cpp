@@ -4,9 +4,9 @@
 
 #include "forms/desktop.h"
 #include "key_grid.h"
-#include "platform/qt/program_data.h"
-#include "platform/qt/qt_host.h"
-#include "platform/qt/qt_platform.h"
+#include "qt_host/program_data.h"
+#include "qt_host/qt_host.h"
+#include "qt_host/qt_platform.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 readonly LAYERS=(core functions engine platform forms session help conversion complex equations
-                 triangles files main_window program platform/fake platform/qt app tools)
+                 triangles files main_window program memory_platform qt_host app tools)
 
 cd "$1"
 

@@ -6,7 +6,7 @@
 
 #include "complex/complex_window.h"
 #include "complex/entry_texts.h"
-#include "platform/fake/fake_platform.h"
+#include "memory_platform/fake_platform.h"
 #include "session/session.h"
 #include "tests/test_dir.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/text_number.h"
 #include "forms/window_frame.h"
-#include "platform/fake/fake_platform.h"
+#include "memory_platform/fake_platform.h"
 #include "tests/test_dir.h"
 
 namespace vexio {

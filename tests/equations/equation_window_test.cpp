@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "forms/window_frame.h"
-#include "platform/fake/fake_platform.h"
+#include "memory_platform/fake_platform.h"
 #include "tests/test_dir.h"
 
 namespace vexio {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "files/file_windows.h"
-#include "platform/fake/fake_platform.h"
+#include "memory_platform/fake_platform.h"
 #include "session/session.h"
 #include "tests/test_dir.h"
 

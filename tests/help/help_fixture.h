@@ -7,7 +7,7 @@
 #include <string>
 
 #include "help/help_windows.h"
-#include "platform/fake/fake_platform.h"
+#include "memory_platform/fake_platform.h"
 #include "session/session.h"
 #include "tests/test_dir.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/fake/fake_platform.h"
+#include "memory_platform/fake_platform.h"
 #include "program/program_windows.h"
 #include "session/session.h"
 #include "tests/test_dir.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "main_window/main_window.h"
-#include "platform/fake/fake_platform.h"
+#include "memory_platform/fake_platform.h"
 #include "program/program_windows.h"
 #include "program/startup.h"
 #include "session/session.h"

@@ -11,7 +11,7 @@
 
 #include "core/settings_file.h"
 #include "main_window/main_window_texts.h"
-#include "platform/fake/fake_platform.h"
+#include "memory_platform/fake_platform.h"
 #include "program/program_windows.h"
 #include "program/startup.h"
 #include "session/session.h"
