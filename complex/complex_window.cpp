@@ -151,7 +151,7 @@ void ComplexWindow::set_texts(const EntryTexts& t) {
 }
 
 std::string ComplexWindow::formatted(double v) const {
-    return shown_text(v, s_.state.decimals, s_.state.sci_display != 0, s_.platform.number_format());
+    return shown_text(v, s_.state.decimals, s_.state.sci_display, s_.platform.number_format());
 }
 
 const char* ComplexWindow::first_box() const {
@@ -211,7 +211,7 @@ void ComplexWindow::refresh_stack() {
 
 void ComplexWindow::name_stack_values() {
     const bool polar = r_.entry_form == EntryForm::Polar;
-    const Language language = language_of(s_.state.language);
+    const Language language = s_.state.language;
     for (int k = 0; k < 8; ++k) {
         const std::string row = "stac" + std::to_string(k);
         ctl(row + "x").tip = stack_value_name(k, true, polar, language);

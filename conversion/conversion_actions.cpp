@@ -41,7 +41,7 @@ bool ConversionWindow::base_target() const {
 ConversionDisplay ConversionWindow::display() const {
     return {.window_decimals = st_.window_decimals,
             .main_decimals = s_.state.decimals,
-            .sci = s_.state.sci_display == 1,
+            .sci = s_.state.sci_display,
             .format = s_.platform.number_format()};
 }
 

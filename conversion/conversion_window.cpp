@@ -112,11 +112,8 @@ void ConversionWindow::close_window(bool by_key) {
 
 void ConversionWindow::apply_language() {
     apply_tips_and_texts(*this, s_.state.language);
-    // An unknown language leaves the messages as they are, like the captions.
-    if (const auto language = language_named(s_.state.language)) {
-        st_.enter_number_text = kEnterNumberText.in(*language);
-        st_.too_large_text = kTooLargeText.in(*language);
-    }
+    st_.enter_number_text = kEnterNumberText.in(s_.state.language);
+    st_.too_large_text = kTooLargeText.in(s_.state.language);
     fill_lists();
 }
 

@@ -62,8 +62,7 @@ std::span<const UnitNames> unit_names(Category c) {
     return t ? t->units : std::span<const UnitNames>{};
 }
 
-std::vector<std::string> list_names(Category c, std::string_view code, UnitList list) {
-    const Language language = language_of(code);
+std::vector<std::string> list_names(Category c, Language language, UnitList list) {
     const std::span<const UnitNames> units = unit_names(c);
     std::span<const int> order;
     if (const FactorTable* t = factor_table(c); t && language != Language::Italian)

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/language.h"
+
 namespace vexio::inline conversion {
 
 // The twelve kinds of quantity of the conversion window, numbered as its buttons.
@@ -56,9 +58,8 @@ const FactorTable* factor_table(Category c);
 // The units of any category in Italian list order.
 std::span<const UnitNames> unit_names(Category c);
 
-// The names one list shows for a category in a language ("it", "de", "en"),
-// in list order; an unknown language reads as Italian.
-std::vector<std::string> list_names(Category c, std::string_view language, UnitList list);
+// The names one list shows for a category in a language, in list order.
+std::vector<std::string> list_names(Category c, Language language, UnitList list);
 
 // The unit of the category with this name in any language and any spelling a
 // list shows; compared exactly. Nothing when the category has no such unit.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/language.h"
+
 namespace vexio::inline core {
 
 // Which key sequence of the main window is in progress; the numbers are
@@ -36,8 +38,9 @@ struct PolarValue {
     friend bool operator==(const PolarValue&, const PolarValue&) = default;
 };
 
-// The one record of the main calculator. Field names and widths follow the
-// snapshot layout: 16-bit integers and flags, doubles, texts (UTF-8 here).
+// The one record of the main calculator. Field names follow the snapshot
+// layout; the snapshot and settings files turn flags and the language into
+// their 16-bit integers and codes.
 struct CalcState {
     // The eight stack levels, X first, as lift, drop and roll move them; the
     // named levels below are views of the same array.
@@ -67,36 +70,36 @@ struct CalcState {
 
     // Entry.
     EntryState entry_state = EntryState::Plain;
-    std::int16_t new_entry = 0;
-    std::int16_t lift_disabled = 0;
+    bool new_entry = false;
+    bool lift_disabled = false;
     std::string entry_text;
     std::string key_text;
-    std::int16_t exponent_entry = 0;
+    bool exponent_entry = false;
     double entry_mantissa = 0;
     double entry_exponent = 0;
-    std::int16_t exponent_used = 0;
-    std::int16_t entry_overflow = 0;
-    std::int16_t x_from_keyboard = 0;
+    bool exponent_used = false;
+    bool entry_overflow = false;
+    bool x_from_keyboard = false;
     std::int16_t error_code = 0;
 
     // Display and memories.
     std::int16_t decimals = 0;
-    std::int16_t sci_display = 0;
+    bool sci_display = false;
     std::array<std::string, 9> display_texts;
     std::array<double, 11> memory{};  // register d is element d + 1
     double fin_n = 0, fin_i = 0, fin_att = 0, fin_per = 0, fin_fut = 0;
-    std::int16_t ca_shown = 0;
+    bool ca_shown = false;
     std::int16_t ca_value = 0;
     std::array<PolarValue, 4> complex_memory{};  // A to D
     double format_value = 0;
     std::string format_text;
 
     // Modes and calendar working fields.
-    std::int16_t calendar_mode = 0;
-    std::int16_t calendar_return = 0;
-    std::int16_t scientific_layout = 0;
+    bool calendar_mode = false;
+    bool calendar_return = false;
+    bool scientific_layout = false;
     double angle_factor = 0;
-    std::int16_t radians = 0;
+    bool radians = false;
     std::array<std::int16_t, 4> date_day{};
     std::array<double, 4> date_month{};
     std::array<double, 4> date_year{};
@@ -105,20 +108,20 @@ struct CalcState {
     std::array<double, 4> date_day_number{};
     std::int16_t date_index = 0;
     double day_count = 0;
-    std::int16_t date_invalid = 0;
+    bool date_invalid = false;
 
     // Companion windows and settings.
-    std::int16_t registers_shown = 0;
-    std::int16_t memories_shown = 0;
-    std::int16_t notepad_shown = 0;
-    std::int16_t hidden_rows_shown = 0;
+    bool registers_shown = false;
+    bool memories_shown = false;
+    bool notepad_shown = false;
+    bool hidden_rows_shown = false;
     MeasuresWindowState measures_window_state = MeasuresWindowState::Closed;
-    std::string language;
-    std::int16_t usa_dates = 0;
-    std::int16_t save_on_exit = 0;  // -1 set; any nonzero counts as set
+    Language language = Language::Italian;
+    bool usa_dates = false;
+    bool save_on_exit = false;  // the files hold -1 for set
     std::int16_t colour = 0;
     SoundMode sound_mode = SoundMode::None;
-    std::int16_t always_on_top = 0;  // -1 set
+    bool always_on_top = false;  // the snapshot holds -1 for set
 
     // Carried only by the snapshot.
     double reserved_d0 = 0, reserved_d1 = 0, reserved_d2 = 0;

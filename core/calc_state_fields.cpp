@@ -26,6 +26,10 @@ std::string field_text(bool v) {
     return v ? "1" : "0";
 }
 
+std::string field_text(Language v) {
+    return std::string(language_code(v));
+}
+
 std::string field_text(const PolarValue& v) {
     return field_text(v.modulus) + " " + field_text(v.angle);
 }
@@ -55,6 +59,13 @@ template <StackRegister R>
 std::optional<std::string> print_level(const CalcState& s, int index) {
     if (index != -1) return std::nullopt;
     return field_text(s.level(R));
+}
+
+// A flag the files hold as -1 when set prints as they hold it.
+template <auto Member>
+std::optional<std::string> print_minus_one_flag(const CalcState& s, int index) {
+    if (index != -1) return std::nullopt;
+    return field_text(s.*Member ? -1 : 0);
 }
 
 using Row = FieldRow<CalcState>;
@@ -123,10 +134,10 @@ constexpr std::array fields = {
     VEXIO_FIELD(measures_window_state),
     VEXIO_FIELD(language),
     VEXIO_FIELD(usa_dates),
-    VEXIO_FIELD(save_on_exit),
+    Row{"save_on_exit", &print_minus_one_flag<&CalcState::save_on_exit>},
     VEXIO_FIELD(colour),
     VEXIO_FIELD(sound_mode),
-    VEXIO_FIELD(always_on_top),
+    Row{"always_on_top", &print_minus_one_flag<&CalcState::always_on_top>},
     VEXIO_FIELD(reserved_d0),
     VEXIO_FIELD(reserved_d1),
     VEXIO_FIELD(reserved_d2),

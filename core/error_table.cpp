@@ -32,11 +32,9 @@ constexpr std::array<ErrorRow, 10> kErrors{{
 
 }  // namespace
 
-std::optional<std::string_view> error_text(int code, std::string_view language) {
+std::optional<std::string_view> error_text(int code, Language language) {
     for (const ErrorRow& row : kErrors) {
-        if (static_cast<int>(row.code) != code) continue;
-        if (const auto known = language_named(language)) return row.text.in(*known);
-        return std::nullopt;
+        if (static_cast<int>(row.code) == code) return row.text.in(language);
     }
     return std::nullopt;
 }

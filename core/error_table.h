@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/language.h"
+
 namespace vexio::inline core {
 
 // The error conditions of the main window's keys; the numbers are stored in
@@ -21,8 +23,7 @@ enum class ErrorCode : std::int16_t {
     RootOfNegative = 16,
 };
 
-// The display text of an error code in a language ("it", "de", "en"); nothing
-// for an unknown code or language.
-std::optional<std::string_view> error_text(int code, std::string_view language);
+// The display text of an error code in a language; nothing for an unknown code.
+std::optional<std::string_view> error_text(int code, Language language);
 
 }  // namespace vexio::inline core

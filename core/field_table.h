@@ -13,19 +13,21 @@
 namespace vexio::inline core {
 
 // Field values as `state` lines print them: a double as %.17g, an integer in
-// decimal, a flag as 1 or 0, a text as it is, a PolarValue as modulus, a blank,
-// angle. Every window prints its fields with these so every line reads alike.
+// decimal, a flag as 1 or 0, a text as it is, a language as its settings code,
+// a PolarValue as modulus, a blank, angle. Every window prints its fields with these so every line
+// reads alike.
 std::string field_text(double v);
 std::string field_text(std::int16_t v);
 std::string field_text(int v);
 std::string field_text(bool v);
 std::string field_text(const std::string& v);
+std::string field_text(Language v);
 std::string field_text(const PolarValue& v);
 
-// Enumerations print their numbers.
+// Enumerations print their numbers, the language its code.
 template <class T>
 std::string value_text(const T& v) {
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (std::is_enum_v<T> && !std::is_same_v<T, Language>) {
         return field_text(static_cast<int>(v));
     } else {
         return field_text(v);

@@ -24,8 +24,8 @@ enum class SettingsRecord {
 // its place is not read, and a write replaces it with a file of its own.
 
 // Reads records 12 to 16 into the state. A missing file, or a record missing or
-// unreadable, gives the default for that preference (zero; "it" for the language).
-// A language other than "it", "de" or "en" reads as "it".
+// unreadable, gives the default for that preference (off; Italian for the language).
+// A language code other than "it", "de" or "en" reads as Italian.
 void read_settings(const std::filesystem::path& file, CalcState& state);
 void read_settings(const RecordImage& image, CalcState& state);
 

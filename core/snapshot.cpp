@@ -7,11 +7,21 @@ namespace vexio::inline core {
 
 namespace {
 
+// How the file holds a flag: the integer for set, and whether any other
+// nonzero integer reads as set too.
+struct FlagCode {
+    std::int16_t set = 1;
+    bool any_nonzero = true;
+};
+
 // Reads and writes one field given by a pointer to a member of CalcState, or
-// to an element of one of its arrays. Enumerations are stored as their numbers.
+// to an element of one of its arrays. Enumerations are stored as their numbers,
+// flags as FlagCode says.
 template <class T>
-void put(RecordImage& image, int record, const T& value) {
-    if constexpr (std::is_same_v<T, double>) {
+void put(RecordImage& image, int record, const T& value, FlagCode flag = {}) {
+    if constexpr (std::is_same_v<T, bool>) {
+        image.put_int16(record, value ? flag.set : std::int16_t{0});
+    } else if constexpr (std::is_same_v<T, double>) {
         image.put_double(record, value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         image.put_text(record, value);
@@ -21,8 +31,12 @@ void put(RecordImage& image, int record, const T& value) {
 }
 
 template <class T>
-bool get(const RecordImage& image, int record, T& value) {
-    if constexpr (std::is_same_v<T, double>) {
+bool get(const RecordImage& image, int record, T& value, FlagCode flag = {}) {
+    if constexpr (std::is_same_v<T, bool>) {
+        auto v = image.get_int16(record);
+        if (v) value = flag.any_nonzero ? *v != 0 : *v == flag.set;
+        return v.has_value();
+    } else if constexpr (std::is_same_v<T, double>) {
         // The calculator never holds NaN or an infinity, so a file holding one is damaged.
         auto v = image.get_double(record);
         if (!v || !std::isfinite(*v)) return false;
@@ -46,12 +60,13 @@ constexpr RecordType type_of() {
     return RecordType::Integer;
 }
 
-template <auto Member>
+template <auto Member, FlagCode Flag = FlagCode{}>
 SnapshotRow field(int record) {
     using T = std::remove_cvref_t<decltype(std::declval<CalcState&>().*Member)>;
-    return {record, type_of<T>(),
-            [](const CalcState& s, RecordImage& img, int r) { put(img, r, s.*Member); },
-            [](const RecordImage& img, int r, CalcState& s) { return get(img, r, s.*Member); }};
+    return {
+        record, type_of<T>(),
+        [](const CalcState& s, RecordImage& img, int r) { put(img, r, s.*Member, Flag); },
+        [](const RecordImage& img, int r, CalcState& s) { return get(img, r, s.*Member, Flag); }};
 }
 
 template <auto Member, std::size_t I>
@@ -86,6 +101,9 @@ void complex_pair(std::vector<SnapshotRow>& rows) {
                         return get(img, r, s.complex_memory[I].angle);
                     }});
 }
+
+// Only 1 is the USA format; the date code has never read another value as it.
+constexpr FlagCode kUsaDatesCode{1, false};
 
 std::vector<SnapshotRow> build_map() {
     using S = CalcState;
@@ -155,7 +173,7 @@ std::vector<SnapshotRow> build_map() {
              field<&S::memories_shown>(1898),
              field<&S::ca_shown>(1899),
              field<&S::ca_value>(1900),
-             field<&S::usa_dates>(1901),
+             field<&S::usa_dates, kUsaDatesCode>(1901),
              element<&S::stack, 4>(1902),
              element<&S::stack, 5>(1903),
              element<&S::stack, 6>(1904),
@@ -168,7 +186,7 @@ std::vector<SnapshotRow> build_map() {
     complex_pair<1>(rows);
     complex_pair<2>(rows);
     complex_pair<3>(rows);
-    rows.push_back(field<&S::always_on_top>(1915));
+    rows.push_back(field<&S::always_on_top, FlagCode{-1}>(1915));
     return rows;
 }
 

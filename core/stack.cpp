@@ -17,20 +17,20 @@ void push_up(CalcState& s) {
 void lift(CalcState& s) {
     s.stack_spill = s.stack_v();
     push_up(s);
-    s.new_entry = 1;
+    s.new_entry = true;
 }
 
 void drop(CalcState& s) {
     // Y to U take the level above; V stays where it is.
     std::copy(s.stack.begin() + 2, s.stack.end(), s.stack.begin() + 1);
-    s.lift_disabled = 0;
-    s.new_entry = 1;
+    s.lift_disabled = false;
+    s.new_entry = true;
 }
 
 void enter(CalcState& s) {
     push_up(s);
-    s.new_entry = 1;
-    s.lift_disabled = 1;
+    s.new_entry = true;
+    s.lift_disabled = true;
     s.entry_text.clear();
 }
 
@@ -46,8 +46,8 @@ void swap_xy(CalcState& s) {
 
 void return_to_idle(CalcState& s) {
     s.entry_state = EntryState::Plain;
-    if (s.scientific_layout == 1) s.entry_state = EntryState::ScientificIdle;
-    if (s.calendar_mode == 1) s.entry_state = EntryState::CalendarIdle;
+    if (s.scientific_layout) s.entry_state = EntryState::ScientificIdle;
+    if (s.calendar_mode) s.entry_state = EntryState::CalendarIdle;
 }
 
 double StackServices::read_stack(StackRegister r) const {
@@ -63,7 +63,7 @@ void StackServices::write_stack(StackRegister r, double value) {
         return;
     }
     state_.level(r) = value;
-    if (state_.registers_shown == 1 && hooks_.registers_changed) hooks_.registers_changed();
+    if (state_.registers_shown && hooks_.registers_changed) hooks_.registers_changed();
 }
 
 double StackServices::read_memory(int d) const {
@@ -72,7 +72,7 @@ double StackServices::read_memory(int d) const {
 
 void StackServices::write_memory(int d, double value) {
     state_.memory.at(static_cast<std::size_t>(d) + 1) = value;
-    if (state_.memories_shown == 1 && hooks_.memories_changed) hooks_.memories_changed();
+    if (state_.memories_shown && hooks_.memories_changed) hooks_.memories_changed();
 }
 
 }  // namespace vexio::inline core

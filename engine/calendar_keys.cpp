@@ -55,14 +55,14 @@ std::optional<ErrorCode> check_day_and_month(std::string_view t, bool usa) {
 // The display while a date or day count is typed; a date shows `raw`.
 void show_calendar_entry(KeyRun& r, std::string_view raw) {
     const std::string& text = r.st.entry_text;
-    if (r.st.calendar_return == 1 || text.size() < 3 || holds_date(text)) {
+    if (r.st.calendar_return || text.size() < 3 || holds_date(text)) {
         r.set_text(Part::Display, std::string(raw));
         return;
     }
     const double n = text_to_number(text).value;
-    if (text.size() > kCountLength || r.st.entry_overflow == 1) {
+    if (text.size() > kCountLength || r.st.entry_overflow) {
         r.set_text(Part::Display, r.format(n, n > 0 ? kEntrySci : kEntrySciNonPositive));
-        r.st.entry_overflow = 1;
+        r.st.entry_overflow = true;
         return;
     }
     const std::size_t point = text.find('.');
@@ -76,14 +76,14 @@ void show_calendar_entry(KeyRun& r, std::string_view raw) {
 // Appends key_text to a date or day count being typed; false after an error.
 bool calendar_entry_step(KeyRun& r) {
     CalcState& st = r.st;
-    if (st.exponent_entry == 1) {
+    if (st.exponent_entry) {
         r.show_error(ErrorCode::Generic);
         return false;
     }
     if (st.key_text == "/") {
-        st.calendar_return = 1;
+        st.calendar_return = true;
         if (st.entry_text.size() == 5) {
-            if (const auto code = check_day_and_month(st.entry_text, st.usa_dates == 1)) {
+            if (const auto code = check_day_and_month(st.entry_text, st.usa_dates)) {
                 r.show_error(*code);
                 return false;
             }
@@ -91,7 +91,7 @@ bool calendar_entry_step(KeyRun& r) {
     }
     std::string shown = st.entry_text + st.key_text;
     st.entry_text += st.key_text == "," ? "." : st.key_text;
-    if (st.calendar_return == 1 || st.entry_text.size() < 3) {
+    if (st.calendar_return || st.entry_text.size() < 3) {
         if (separator_missing(st.entry_text)) {
             r.show_error(ErrorCode::MissingSeparator);
             return false;
@@ -110,7 +110,7 @@ bool calendar_entry_step(KeyRun& r) {
 
 DateParse parse_entry_date(KeyRun& r, bool typing) {
     CalcState& st = r.st;
-    const bool usa = st.usa_dates == 1;
+    const bool usa = st.usa_dates;
     const ParsedDate p = parse_date(st.entry_text, usa, typing);
     if (p.outcome == DateParse::NotADate) return p.outcome;
     // A year too long never reaches X; a wrong day or month does, as typed.
@@ -119,7 +119,7 @@ DateParse parse_entry_date(KeyRun& r, bool typing) {
         st.stack_x() = date_value(p.date, usa);
     }
     if (const auto code = p.error_code()) {
-        st.date_invalid = 1;
+        st.date_invalid = true;
         st.error_code = *code;
         r.show_error();
     }
@@ -129,7 +129,7 @@ DateParse parse_entry_date(KeyRun& r, bool typing) {
 void show_x_date(KeyRun& r, YearStyle style) {
     const CalendarDate d = date_in_register(r.st, 0, r.st.stack_x());
     set_date_parts(r.st, 0, d);
-    r.set_text(Part::Display, date_text(d, r.st.usa_dates == 1, style));
+    r.set_text(Part::Display, date_text(d, r.st.usa_dates, style));
 }
 
 namespace {
@@ -149,7 +149,7 @@ bool read_calendar_entry(KeyRun& r) {
         return true;
     }
     // The day of the month is checked only when the date is complete.
-    st.date_invalid = 1;
+    st.date_invalid = true;
     const DateParse p = parse_entry_date(r, true);
     if (p == DateParse::Ok) set_date_parts(st, 0, date_parts(st, 2));
     return p == DateParse::Ok || p == DateParse::NotADate;
@@ -172,7 +172,7 @@ void calendar_digit(KeyRun& r, std::string_view caption) {
 
 void date_separator_key(KeyRun& r) {
     r.key_sound();
-    r.st.calendar_return = 0;
+    r.st.calendar_return = false;
     r.st.key_text.assign(1, '/');  // assigning a literal trips a false -Wrestrict
     calendar_entry_step(r);
 }
@@ -180,15 +180,15 @@ void date_separator_key(KeyRun& r) {
 void calendar_enter(KeyRun& r) {
     CalcState& st = r.st;
     r.key_sound();
-    st.entry_overflow = 0;
-    st.date_invalid = 0;
+    st.entry_overflow = false;
+    st.date_invalid = false;
     if (!holds_date(r.display().text(Part::Display))) {
         r.format_x();
     } else {
         st.error_code = 0;
         const DateParse p = parse_entry_date(r, false);
-        if (st.date_invalid == 1) {
-            st.date_invalid = 0;
+        if (st.date_invalid) {
+            st.date_invalid = false;
             return;
         }
         if (p == DateParse::Ok) set_date_parts(st, 0, date_parts(st, 2));
@@ -196,8 +196,8 @@ void calendar_enter(KeyRun& r) {
     st.entry_text.clear();
     st.stack_y() = st.stack_x();
     copy_date_parts(st, 0, 1);
-    st.calendar_return = 0;
-    st.new_entry = 1;
+    st.calendar_return = false;
+    st.new_entry = true;
     r.redraw_registers();
 }
 
@@ -205,8 +205,8 @@ void calendar_swap(KeyRun& r) {
     CalcState& st = r.st;
     r.set_shown(Part::DayName, false);
     swap_xy(st);
-    st.lift_disabled = 0;
-    st.new_entry = 1;
+    st.lift_disabled = false;
+    st.new_entry = true;
     if (is_whole(st.stack_x())) {
         if (is_whole(st.stack_y())) clear_date_parts(st, 0);
         r.set_text(Part::Display, r.format(st.stack_x(), kDays));
@@ -220,12 +220,12 @@ void calendar_last(KeyRun& r) {
     CalcState& st = r.st;
     r.set_shown(Part::DayName, false);
     st.stack_x() = st.last_x;
-    st.new_entry = 1;
+    st.new_entry = true;
     if (is_whole(st.stack_x())) {
         r.set_text(Part::Display, r.format(st.stack_x(), kDaysOrBlank));
         return;
     }
-    set_date_parts(st, 0, split_date_value(st.stack_x(), st.usa_dates == 1));
+    set_date_parts(st, 0, split_date_value(st.stack_x(), st.usa_dates));
     show_x_date(r, YearStyle::Padded);
 }
 
@@ -235,7 +235,7 @@ void calendar_clear(KeyRun& r) {
     st.stack_x() = 0;
     clear_date_parts(st, 0);
     st.entry_text.clear();
-    st.lift_disabled = 1;
+    st.lift_disabled = true;
     r.set_text(Part::Display, "");
 }
 
@@ -249,14 +249,14 @@ void calendar_backspace(KeyRun& r) {
             text = number_to_text(st.stack_x());
             if (text.starts_with(' ')) text.erase(0, 1);
         } else {
-            text = date_text(date_in_register(st, 0, st.stack_x()), st.usa_dates == 1,
-                             YearStyle::Padded);
+            text =
+                date_text(date_in_register(st, 0, st.stack_x()), st.usa_dates, YearStyle::Padded);
         }
     }
     if (!text.empty()) text.pop_back();
     st.entry_text = text;
-    st.new_entry = 0;
-    st.lift_disabled = 1;
+    st.new_entry = false;
+    st.lift_disabled = true;
     // The shortened text is read as if typed, so a shortened year stays the
     // digits left ("199" is the year 199 whatever the day's digits).
     if (!read_calendar_entry(r)) return;
@@ -267,7 +267,7 @@ void calendar_change_sign(KeyRun& r) {
     // A date has no sign, whether its day has one digit or two.
     if (holds_date(r.display().text(Part::Display))) return;
     r.st.stack_x() = -r.st.stack_x();
-    r.st.lift_disabled = 1;
+    r.st.lift_disabled = true;
     r.set_text(Part::Display, r.format(std::floor(r.st.stack_x()), kDays));
 }
 
@@ -278,14 +278,14 @@ void calendar_show_recalled(KeyRun& r) {
         return;
     }
     copy_date_parts(st, 0, 1);
-    set_date_parts(st, 0, split_date_value(st.stack_x(), st.usa_dates == 1));
+    set_date_parts(st, 0, split_date_value(st.stack_x(), st.usa_dates));
     show_x_date(r, YearStyle::Padded);
 }
 
 void paste_date(KeyRun& r, const std::string& text) {
     CalcState& st = r.st;
     r.end_exponent_display();
-    st.date_invalid = 0;
+    st.date_invalid = false;
     st.entry_text = text;
     const DateParse p = parse_entry_date(r, false);
     if (p == DateParse::NotADate) {

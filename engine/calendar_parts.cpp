@@ -69,7 +69,7 @@ void compute_day_number(CalcState& s, int index, const CalendarDate& d) {
 }
 
 CalendarDate date_in_register(const CalcState& s, int index, double value) {
-    const bool usa = s.usa_dates == 1;
+    const bool usa = s.usa_dates;
     const CalendarDate kept = date_parts(s, index);
     if (std::fabs(date_value(kept, usa) - value) < 5e-7) return kept;
     return split_date_value(value, usa);

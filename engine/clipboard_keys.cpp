@@ -23,7 +23,7 @@ void paste_key(KeyRun& r, const std::optional<std::string>& text) {
         return;
     }
     lift(st);
-    st.lift_disabled = 1;
+    st.lift_disabled = true;
     if (!text) return;
     if (date) {
         paste_date(r, *text);

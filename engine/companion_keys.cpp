@@ -31,15 +31,15 @@ constexpr std::array kCompanionKeys{
 void cancel_memory_sequence(CalcState& st) {
     const auto state = static_cast<int>(st.entry_state);
     if (state < 1 || state > 6) return;
-    if (st.calendar_return == 1) {
+    if (st.calendar_return) {
         st.entry_state = EntryState::CalendarIdle;
-        st.calendar_return = 0;
-    } else if (st.scientific_layout == 1) {
+        st.calendar_return = false;
+    } else if (st.scientific_layout) {
         st.entry_state = EntryState::ScientificIdle;
     } else {
         st.entry_state = EntryState::Plain;
-        st.x_from_keyboard = 0;
-        st.calendar_return = 0;
+        st.x_from_keyboard = false;
+        st.calendar_return = false;
     }
 }
 
@@ -49,12 +49,12 @@ void companion_key(KeyRun& r, Key key) {
     switch (key) {
         case Key::Save:
             r.key_sound();
-            r.st.entry_overflow = 0;
+            r.st.entry_overflow = false;
             cancel_memory_sequence(r.st);
             r.ask(Open{Companion::SaveDialog});
             return;
         case Key::Load:
-            r.st.entry_overflow = 0;
+            r.st.entry_overflow = false;
             r.begin_key();
             r.ask(Open{Companion::LoadDialog});
             return;

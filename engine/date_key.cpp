@@ -37,19 +37,19 @@ bool refuse_wrong_date(KeyRun& r, const CalendarDate& d) {
 
 void date_key(KeyRun& r) {
     CalcState& st = r.st;
-    st.date_invalid = 0;
+    st.date_invalid = false;
     // Only a date still being typed is read again: once a key has ended the
     // entry (x-y, GIU, an operation) its text is stale and X holds the value.
-    if (st.new_entry == 0 && holds_date(st.entry_text)) {
+    if (!st.new_entry && holds_date(st.entry_text)) {
         const DateParse p = parse_entry_date(r, false);
-        if (st.date_invalid == 1) {
-            st.date_invalid = 0;
+        if (st.date_invalid) {
+            st.date_invalid = false;
             return;
         }
         if (p == DateParse::Ok) set_date_parts(st, 0, date_parts(st, 2));
     }
     st.last_x = st.stack_x();
-    const bool usa = st.usa_dates == 1;
+    const bool usa = st.usa_dates;
 
     if (is_whole(st.stack_x()) || is_whole(st.stack_y())) {
         // X is looked at first: with two day counts, Y is taken for the date.
@@ -96,7 +96,7 @@ void date_key(KeyRun& r) {
     r.set_shown(Part::DayName, false);
     r.set_text(Part::Display, r.format(st.stack_x(), kDays));
     st.entry_text.clear();
-    st.lift_disabled = 0;
+    st.lift_disabled = false;
 }
 
 }  // namespace vexio::inline engine

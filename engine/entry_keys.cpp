@@ -42,13 +42,13 @@ void show_entry(KeyRun& r) {
     const std::string tail = point == std::string::npos ? "" : entry.substr(point + 1);
     const double x = r.st.stack_x();
     const auto scientific = [&] { return r.format(x, x > 0 ? kEntrySci : kEntrySciNonPositive); };
-    if (r.st.sci_display == 1) {
+    if (r.st.sci_display) {
         r.set_text(Part::Display, scientific());
         return;
     }
-    if (utf8_length(r.display().text(Part::Display)) > 23 || r.st.entry_overflow == 1) {
+    if (utf8_length(r.display().text(Part::Display)) > 23 || r.st.entry_overflow) {
         r.set_text(Part::Display, scientific());
-        r.st.entry_overflow = 1;
+        r.st.entry_overflow = true;
         return;
     }
     r.set_text(Part::Display, typed_display(x, tail, r.number_format()));
@@ -62,7 +62,7 @@ bool apply_exponent(KeyRun& r) {
         return false;
     }
     r.st.stack_x() = *x;
-    r.st.x_from_keyboard = 1;
+    r.st.x_from_keyboard = true;
     return true;
 }
 
@@ -80,7 +80,7 @@ void number_entry(KeyRun& r, std::string_view caption) {
     CalcState& st = r.st;
     if (r.begin_digit()) r.entry_negative = false;
     st.key_text = caption;
-    if (st.exponent_entry == 1) {
+    if (st.exponent_entry) {
         exponent_digit(r);
         return;
     }
@@ -94,16 +94,16 @@ void number_entry(KeyRun& r, std::string_view caption) {
         return;
     }
     st.stack_x() = r.entry_negative && *v != 0 ? -*v : *v;
-    st.x_from_keyboard = 1;
+    st.x_from_keyboard = true;
     show_entry(r);
 }
 
 void start_exponent_entry(KeyRun& r) {
     CalcState& st = r.st;
-    st.exponent_entry = 1;
+    st.exponent_entry = true;
     r.set_text(Part::ExponentKey, "nor");
-    st.exponent_used = 1;
-    st.new_entry = 0;
+    st.exponent_used = true;
+    st.new_entry = false;
     st.entry_mantissa = st.stack_x();
     r.set_text(Part::Mantissa, r.format(st.stack_x(), kMantissa));
     st.entry_exponent = 0;
@@ -118,17 +118,17 @@ void start_exponent_entry(KeyRun& r) {
 
 void end_exponent_entry(KeyRun& r) {
     CalcState& st = r.st;
-    st.exponent_entry = 0;
+    st.exponent_entry = false;
     r.set_text(Part::ExponentKey, "esp");
-    st.lift_disabled = 1;
-    st.new_entry = 0;
+    st.lift_disabled = true;
+    st.new_entry = false;
     st.entry_text.clear();
     // X is shown as if it had been typed, so that its decimals stay visible.
     const double x = st.stack_x();
     const std::string plain = number_to_text(x);
     const std::size_t point = plain.find('.');
     std::string shown;
-    if (st.sci_display == 1 || st.entry_overflow == 1 || plain.find('E') != std::string::npos) {
+    if (st.sci_display || st.entry_overflow || plain.find('E') != std::string::npos) {
         shown = r.format(x, x > 0 ? kEntrySci : kEntrySciNonPositive);
     } else {
         shown = typed_display(x, point == std::string::npos ? "" : plain.substr(point + 1),
@@ -173,14 +173,14 @@ void backspace_key(KeyRun& r) {
         calendar_backspace(r);
         return;
     }
-    if (st.new_entry == 1) return;
-    if (st.exponent_entry == 1) {
+    if (st.new_entry) return;
+    if (st.exponent_entry) {
         std::string text = r.display().text(Part::Exponent);
         if (!text.empty()) text.pop_back();
         st.entry_exponent = exponent_from_label(text);
         if (apply_exponent(r)) {
             show_exponent(r, 2);
-            st.lift_disabled = 1;
+            st.lift_disabled = true;
         }
         return;
     }
@@ -188,7 +188,7 @@ void backspace_key(KeyRun& r) {
     // What is left reads as zero and is shown without a sign, so it keeps none.
     if (KeyRun::read_number(st.entry_text).value_or(0) == 0) r.entry_negative = false;
     st.stack_x() = entry_value(r);
-    st.lift_disabled = 1;
+    st.lift_disabled = true;
     show_entry(r);
 }
 
@@ -200,23 +200,23 @@ void change_sign_key(KeyRun& r) {
         return;
     }
     if (st.entry_state != EntryState::Plain && st.entry_state != EntryState::ScientificIdle) return;
-    st.x_from_keyboard = 1;
-    if (st.exponent_entry == 1) {
+    st.x_from_keyboard = true;
+    if (st.exponent_entry) {
         st.entry_exponent = -st.entry_exponent;
         if (!apply_exponent(r)) return;
         show_exponent(r, 2);
     } else {
         st.stack_x() = -st.stack_x();
         // A zero being typed is shown without a sign, so it takes none.
-        if (st.new_entry == 0) r.entry_negative = st.stack_x() < 0;
+        if (!st.new_entry) r.entry_negative = st.stack_x() < 0;
     }
-    st.lift_disabled = 1;
+    st.lift_disabled = true;
     r.format_x();
 }
 
 void exponent_key(KeyRun& r) {
     r.begin_key();
-    if (r.st.exponent_entry == 0) {
+    if (!r.st.exponent_entry) {
         start_exponent_entry(r);
     } else {
         end_exponent_entry(r);

@@ -27,12 +27,12 @@ void KeyRun::set_shown(Part part, bool shown) {
 }
 
 void KeyRun::redraw_registers() {
-    if (st.registers_shown == 1) ask(Redraw{Companion::Registers});
+    if (st.registers_shown) ask(Redraw{Companion::Registers});
 }
 
 void KeyRun::format_x() {
-    st.entry_overflow = 0;
-    set_text(Part::Display, display_format(st.stack_x(), st.decimals, st.sci_display == 1,
+    st.entry_overflow = false;
+    set_text(Part::Display, display_format(st.stack_x(), st.decimals, st.sci_display,
                                            kMainScale - st.decimals, kMainBound, nf_));
 }
 
@@ -44,11 +44,11 @@ void KeyRun::show_error(ErrorCode code) {
 void KeyRun::show_error() {
     sound(Sound::Error);
     // A message typed into a hidden display would never be seen.
-    if (st.exponent_entry == 1) end_exponent_display();
+    if (st.exponent_entry) end_exponent_display();
     if (const auto text = error_text(st.error_code, st.language))
         set_text(Part::Display, std::string(*text));
-    st.new_entry = 1;
-    st.lift_disabled = 1;
+    st.new_entry = true;
+    st.lift_disabled = true;
     st.error_code = 0;
 }
 
@@ -56,12 +56,12 @@ void KeyRun::end_exponent_display() {
     st.entry_mantissa = 0;
     st.entry_exponent = 0;
     // Most keys find the labels already put away.
-    if (st.exponent_entry == 0 && !display_.is_shown(Part::Mantissa) &&
+    if (!st.exponent_entry && !display_.is_shown(Part::Mantissa) &&
         display_.text(Part::Mantissa).empty() && display_.text(Part::Exponent).empty())
         return;
     set_text(Part::Exponent, "");
     set_text(Part::Mantissa, "");
-    st.exponent_entry = 0;
+    st.exponent_entry = false;
     set_text(Part::ExponentKey, "esp");
     set_shown(Part::Mantissa, false);
     set_shown(Part::ExponentMark, false);
@@ -72,14 +72,14 @@ void KeyRun::end_exponent_display() {
 void KeyRun::show_result() {
     end_exponent_display();
     format_x();
-    st.lift_disabled = 0;
-    st.new_entry = 1;
+    st.lift_disabled = false;
+    st.new_entry = true;
 }
 
 void KeyRun::calendar_prologue() {
-    if (st.calendar_return == 1 && st.entry_state == EntryState::RecallPending) {
+    if (st.calendar_return && st.entry_state == EntryState::RecallPending) {
         st.entry_state = EntryState::CalendarIdle;
-        st.calendar_return = 0;
+        st.calendar_return = false;
     }
 }
 
@@ -95,14 +95,14 @@ void KeyRun::cancel_prefix() {
 
 bool KeyRun::begin_digit() {
     // The stack-lift rule: a result is pushed up by the first digit of a new number.
-    if (st.lift_disabled == 0) {
+    if (!st.lift_disabled) {
         lift(st);
-        st.lift_disabled = 1;
+        st.lift_disabled = true;
     }
-    if (st.new_entry != 1) return false;
+    if (!st.new_entry) return false;
     set_text(Part::Display, "");
-    st.new_entry = 0;
-    st.lift_disabled = 1;
+    st.new_entry = false;
+    st.lift_disabled = true;
     st.entry_text.clear();
     return true;
 }

@@ -11,9 +11,9 @@ namespace vexio::inline engine {
 void store_key(KeyRun& r) {
     CalcState& st = r.st;
     r.key_sound();
-    st.entry_overflow = 0;
+    st.entry_overflow = false;
     r.calendar_prologue();
-    if (st.entry_state == EntryState::CalendarIdle) st.calendar_return = 1;
+    if (st.entry_state == EntryState::CalendarIdle) st.calendar_return = true;
     st.entry_state = EntryState::StorePending;
     r.end_exponent_display();
 }
@@ -21,11 +21,11 @@ void store_key(KeyRun& r) {
 void recall_key(KeyRun& r) {
     CalcState& st = r.st;
     r.key_sound();
-    st.entry_overflow = 0;
-    st.x_from_keyboard = 1;
-    if (st.entry_state == EntryState::CalendarIdle) st.calendar_return = 1;
+    st.entry_overflow = false;
+    st.x_from_keyboard = true;
+    if (st.entry_state == EntryState::CalendarIdle) st.calendar_return = true;
     st.entry_state = EntryState::RecallPending;
-    st.lift_disabled = 0;
+    st.lift_disabled = false;
     r.end_exponent_display();
     r.redraw_registers();
 }
@@ -38,9 +38,9 @@ void complete_memory(KeyRun& r, int d) {
         r.set_shown(Part::DayName, false);
         lift(st);
         st.stack_x() = reg;
-        st.lift_disabled = 0;
-        st.new_entry = 1;
-        if (st.calendar_return == 1) {
+        st.lift_disabled = false;
+        st.new_entry = true;
+        if (st.calendar_return) {
             st.entry_state = EntryState::CalendarIdle;
             st.entry_text.clear();
             calendar_show_recalled(r);
@@ -79,10 +79,10 @@ void complete_memory(KeyRun& r, int d) {
     }
     reg = value;
     r.redraw_memories();
-    st.new_entry = 1;
-    st.lift_disabled = 0;
-    if (st.calendar_return == 1) {
-        st.calendar_return = 0;
+    st.new_entry = true;
+    st.lift_disabled = false;
+    if (st.calendar_return) {
+        st.calendar_return = false;
         if (pending == EntryState::StorePending) {
             // A plain store keeps the date shown in calendar mode.
             st.entry_state = EntryState::CalendarIdle;
@@ -96,17 +96,17 @@ void complete_memory(KeyRun& r, int d) {
 void complete_decimals(KeyRun& r, int d) {
     CalcState& st = r.st;
     st.decimals = static_cast<std::int16_t>(d);
-    st.new_entry = 1;
+    st.new_entry = true;
     r.format_x();
     r.redraw_memories();
     st.entry_state = EntryState::Plain;
-    if (st.calendar_mode == 1) st.entry_state = EntryState::CalendarIdle;
-    if (st.scientific_layout == 1) st.entry_state = EntryState::ScientificIdle;
+    if (st.calendar_mode) st.entry_state = EntryState::CalendarIdle;
+    if (st.scientific_layout) st.entry_state = EntryState::ScientificIdle;
 }
 
 void notation_key(KeyRun& r) {
     r.begin_key();
-    r.st.sci_display = r.st.sci_display == 1 ? 0 : 1;
+    r.st.sci_display = !r.st.sci_display;
     r.set_text(Part::NotationKey, std::string(notation_key_caption(r.st)));
     r.format_x();
     r.redraw_memories();

@@ -99,11 +99,11 @@ void enter_key(KeyRun& r) {
         return;
     }
     r.key_sound();
-    st.entry_overflow = 0;
+    st.entry_overflow = false;
     enter(st);
     r.redraw_registers();
-    st.new_entry = 1;
-    st.lift_disabled = 1;
+    st.new_entry = true;
+    st.lift_disabled = true;
     st.entry_text.clear();
     r.end_exponent_display();
     r.format_x();
@@ -130,12 +130,12 @@ void roll_down_key(KeyRun& r) {
 void last_x_key(KeyRun& r) {
     CalcState& st = r.st;
     r.key_sound();
-    st.entry_overflow = 0;
+    st.entry_overflow = false;
     r.calendar_prologue();
     if (r.in_calendar_mode()) {
         calendar_last(r);
     } else {
-        if (st.lift_disabled == 0) lift(st);
+        if (!st.lift_disabled) lift(st);
         st.stack_x() = st.last_x;
         r.show_result();
     }
@@ -151,8 +151,8 @@ void clear_x_key(KeyRun& r) {
     }
     st.stack_x() = 0;
     st.entry_text.assign(1, '0');
-    st.new_entry = 1;
-    st.lift_disabled = 1;
+    st.new_entry = true;
+    st.lift_disabled = true;
     r.end_exponent_display();
     r.format_x();
     if (st.entry_state != EntryState::ScientificIdle) st.entry_state = EntryState::Plain;

@@ -27,9 +27,9 @@ constexpr std::array kFirstBank{
 bool sequence_guard(CalcState& st) {
     const auto state = static_cast<int>(st.entry_state);
     if (state < 1 || state > 6) return false;
-    if (st.calendar_return == 1) {
+    if (st.calendar_return) {
         st.entry_state = EntryState::CalendarIdle;
-        st.calendar_return = 0;
+        st.calendar_return = false;
     }
     return true;
 }
@@ -41,7 +41,7 @@ void show_trig_result(KeyRun& r, const FunctionResult& result) {
         return;
     }
     r.st.stack_x() = result.value;
-    r.st.x_from_keyboard = 0;
+    r.st.x_from_keyboard = false;
     r.show_result();
 }
 
@@ -60,7 +60,7 @@ void first_bank_key(KeyRun& r, Key key) {
 }
 
 void sine_key(KeyRun& r) {
-    if (r.st.calendar_mode == 1) {
+    if (r.st.calendar_mode) {
         // The date key; a pending Mem or Ric only gets the guard.
         r.key_sound();
         if (!sequence_guard(r.st)) date_key(r);
@@ -73,7 +73,7 @@ void angle_unit_key(KeyRun& r) {
     CalcState& st = r.st;
     r.key_sound();
     if (sequence_guard(st)) return;
-    st.radians = st.radians == 1 ? 0 : 1;
+    st.radians = !st.radians;
     apply_angle_factor(st);
     r.set_text(Part::AngleKey, std::string(angle_key_caption(st)));
 }

@@ -138,7 +138,7 @@ void EquationWindow::solve() {
     }
     const NumberFormat nf = s_.platform.number_format();
     const int d = std::clamp<int>(s_.state.decimals, 0, 9);
-    for (const EchoLabel& label : equation_echo(k, d, s_.state.sci_display != 0, nf)) {
+    for (const EchoLabel& label : equation_echo(k, d, s_.state.sci_display, nf)) {
         Control& c = ctl(label.name);
         c.text = label.text;
         c.left = label.left;
@@ -168,7 +168,7 @@ void EquationWindow::show_rows(int degree) {
 
 void EquationWindow::show_roots(const PolynomialRoots& roots) {
     const std::array<std::string, 4> texts =
-        root_texts(roots, std::clamp<int>(s_.state.decimals, 0, 9), s_.state.sci_display != 0,
+        root_texts(roots, std::clamp<int>(s_.state.decimals, 0, 9), s_.state.sci_display,
                    s_.platform.number_format());
     for (std::size_t i = 0; i < static_cast<std::size_t>(roots.count); ++i) {
         const Root& root = roots.roots[i];

@@ -99,7 +99,7 @@ ErrorBoxWindow::ErrorBoxWindow(Session& s, FileErrorBox box)
 }
 
 void ErrorBoxWindow::load() {
-    const Language language = language_of(s_.state.language);
+    const Language language = s_.state.language;
     apply_texts(*this, language);
     apply_tips(*this, language);
     set_focus("Command1");

@@ -125,7 +125,7 @@ void FileDialog::add_keys(const char* accept_key) {
 }
 
 void FileDialog::set_captions() {
-    const Language language = language_of(s_.state.language);
+    const Language language = s_.state.language;
     apply_tips(*this, language);
     apply_texts(*this, language);
 }
@@ -173,8 +173,7 @@ void FileDialog::drive_changed() {
     if (drive.text == drive_) return;
     if (!show_directory(drive.text)) {
         drive.text = drive_;
-        s_.platform.message_box(std::string(kInsertDiskette.in(language_of(s_.state.language))),
-                                caption);
+        s_.platform.message_box(std::string(kInsertDiskette.in(s_.state.language)), caption);
     }
 }
 

@@ -44,7 +44,7 @@ NotepadWindow::NotepadWindow(Session& s) : Form(window_names::kNotepad), s_(s) {
                    item("taglia", "&Taglia"), item("incolla", "&Incolla")}});
     // The captions are the same in every language; the tips follow it.
     tips = {notepad_tips()};
-    apply_tips(*this, language_of(s_.state.language));
+    apply_tips(*this, s_.state.language);
     on_menu("apri", [this] { show_above_main(s_, s_.desktop.form(window_names::kOpenNote)); });
     on_menu("salva", [this] { show_above_main(s_, s_.desktop.form(window_names::kSaveNote)); });
     on_menu("copia", [this] { copy_selection(); });
@@ -66,7 +66,7 @@ void NotepadWindow::resize() {
 bool NotepadWindow::query_unload() {
     // The window's own close command hides it, so a click does not lose the note.
     s_.desktop.hide(*this);
-    s_.state.notepad_shown = 0;
+    s_.state.notepad_shown = false;
     return false;
 }
 
@@ -111,12 +111,12 @@ void show_notepad(Session& s) {
 }
 
 void toggle_notepad(Session& s) {
-    if (s.state.notepad_shown != 1) {
+    if (!s.state.notepad_shown) {
         show_notepad(s);
         return;
     }
     if (Form* w = s.desktop.loaded(window_names::kNotepad)) s.desktop.hide(*w);
-    s.state.notepad_shown = 0;
+    s.state.notepad_shown = false;
 }
 
 }  // namespace vexio::inline files

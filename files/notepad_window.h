@@ -38,7 +38,7 @@ class NotepadWindow : public Form {
 void toggle_notepad(Session& s);
 
 // Shows the notepad beside the main window (its top 3400 and left 4460 twips
-// from the main window's corner) with notepad_shown = 1; the main window stays active.
+// from the main window's corner) with notepad_shown = true; the main window stays active.
 void show_notepad(Session& s);
 
 }  // namespace vexio::inline files

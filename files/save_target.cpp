@@ -31,7 +31,7 @@ std::optional<fs::path> confirm_save_target(Session& s, std::string_view typed,
         return std::nullopt;
     }
     if (fs::exists(there) &&
-        !s.platform.ask_yes_no(std::string(kOverwriteQuestion.in(language_of(s.state.language))),
+        !s.platform.ask_yes_no(std::string(kOverwriteQuestion.in(s.state.language)),
                                std::string(title)))
         return std::nullopt;
     return file;

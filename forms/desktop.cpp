@@ -6,6 +6,7 @@
 namespace vexio::inline forms {
 
 void Desktop::register_form(std::string name, Factory factory) {
+    if (knows(name)) throw std::logic_error("window " + name + " registered twice");
     factories_.emplace_back(std::move(name), std::move(factory));
 }
 

@@ -18,6 +18,8 @@ class Desktop {
   public:
     using Factory = std::function<std::unique_ptr<Form>()>;
 
+    // Each name once: a second registration of a name throws std::logic_error, so a window
+    // cannot stand silently in for another.
     void register_form(std::string name, Factory factory);
     bool knows(std::string_view name) const;
     // The names of every window registered, in registration order.

@@ -26,9 +26,9 @@ void apply_texts(Form& form, Language language) {
         apply_texts(form, rows, language);
 }
 
-void apply_tips_and_texts(Form& form, std::string_view code) {
-    apply_tips(form, language_of(code));
-    if (const auto language = language_named(code)) apply_texts(form, *language);
+void apply_tips_and_texts(Form& form, Language language) {
+    apply_tips(form, language);
+    apply_texts(form, language);
 }
 
 }  // namespace vexio::inline forms

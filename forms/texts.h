@@ -32,9 +32,7 @@ void apply_texts(Form& form, std::span<const Text> rows, Language language);
 // The same for every table the window lists in its `text_tables`, in order.
 void apply_texts(Form& form, Language language);
 
-// A window's tips and texts for the settings' language code: the tips read an
-// unknown code as Italian, the texts stay as they are in a language the
-// program does not speak.
-void apply_tips_and_texts(Form& form, std::string_view code);
+// A window's tips and texts in the language.
+void apply_tips_and_texts(Form& form, Language language);
 
 }  // namespace vexio::inline forms

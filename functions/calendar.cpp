@@ -87,15 +87,12 @@ int weekday_of(double n) {
     return static_cast<int>((w.c_encoding() + 2) % 7);  // Sunday is 2
 }
 
-std::string_view short_day_name(int weekday, std::string_view language) {
+std::string_view short_day_name(int weekday, Language language) {
     if (weekday < 0 || weekday > 6) return {};
-    const auto known = language_named(language);
-    if (!known) return {};
-    return kDayNames[static_cast<std::size_t>(weekday)].in(*known);
+    return kDayNames[static_cast<std::size_t>(weekday)].in(language);
 }
 
-std::optional<std::string_view> translate_day_name(std::string_view name,
-                                                   std::string_view language) {
+std::optional<std::string_view> translate_day_name(std::string_view name, Language language) {
     for (int w = 0; w < 7; ++w) {
         const Wording& names = kDayNames[static_cast<std::size_t>(w)];
         if (name == names.it || name == names.en || name == names.de) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/language.h"
+
 namespace vexio::inline functions {
 
 // The calendar of the date keys: the proleptic Gregorian calendar, true for
@@ -34,14 +36,13 @@ CalendarDate date_from_day_number(double n);
 // 4 Tuesday, 5 Wednesday, 6 Thursday.
 int weekday_of(double n);
 
-// The short day name ("Dom", "Sun", "Son") of a weekday number in a language
-// ("it", "de", "en"); empty for an unknown language.
-std::string_view short_day_name(int weekday, std::string_view language);
+// The short day name ("Dom", "Sun", "Son") of a weekday number in a language;
+// empty for a number outside 0 to 6.
+std::string_view short_day_name(int weekday, Language language);
 
 // The same day's name in `language` when `name` is a short day name of any of
 // the three languages; nothing otherwise.
-std::optional<std::string_view> translate_day_name(std::string_view name,
-                                                   std::string_view language);
+std::optional<std::string_view> translate_day_name(std::string_view name, Language language);
 
 // A register value is whole (a day count, not a date) when its first six
 // decimals are zero.

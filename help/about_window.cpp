@@ -51,7 +51,7 @@ AboutWindow::AboutWindow(Session& s) : Form(window_names::kAbout), s_(s) {
     default_control = "ok";
     cancel_control = "ok";
     tips = {kTips};
-    apply_tips(*this, language_of(s_.state.language));
+    apply_tips(*this, s_.state.language);
     on("ok").click = [this](int) {
         play_key_sound(s_);
         s_.desktop.unload(*this);

@@ -92,7 +92,7 @@ KeyboardWindow::KeyboardWindow(Session& s) : Form(window_names::kKeyboardCard), 
 }
 
 void KeyboardWindow::load() {
-    const Language language = language_of(s_.state.language);
+    const Language language = s_.state.language;
     apply_tips(*this, language);
     const bool italian = language == Language::Italian;
     ctl("Text1").visible = italian;

@@ -29,7 +29,7 @@ class FormattedCell {
     bool valid_ = false;
     std::uint64_t value_bits_ = 0;
     std::int16_t decimals_ = 0;
-    std::int16_t sci_display_ = 0;
+    bool sci_display_ = false;
     const FormatterMember* member_ = nullptr;
     NumberFormat nf_;
     std::string text_;
@@ -54,7 +54,7 @@ class RecentTexts {
     std::uint64_t clock_ = 0;
     // What every text depends on besides its value; a change forgets them all.
     std::int16_t decimals_ = 0;
-    std::int16_t sci_display_ = 0;
+    bool sci_display_ = false;
     const FormatterMember* member_ = nullptr;
     NumberFormat nf_;
 };

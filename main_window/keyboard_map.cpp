@@ -80,7 +80,7 @@ bool condition_holds(KeyCondition c, const CalcState& s, bool keyboard_card_open
         case ScientificIdle:
             return s.entry_state == EntryState::ScientificIdle;
         case NotItalian:
-            return language_of(s.language) != Language::Italian;
+            return s.language != Language::Italian;
         case KeyboardCardOpen:
             return keyboard_card_open;
     }

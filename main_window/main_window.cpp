@@ -1,6 +1,8 @@
 #include "main_window/main_window.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "core/field_table.h"
@@ -91,8 +93,12 @@ MainWindow::MainWindow(Session& s) : Form(window_names::kMain), s_(s), st_(s.sta
 }
 
 void MainWindow::bind_handlers() {
-    for (const KeyBinding& b : kKeyBindings)
+    for (const KeyBinding& b : kKeyBindings) {
+        // A key bound to a control the layout lacks would never be pressed: refuse it at once.
+        if (!find(b.control) && !find(b.control, 0))
+            throw std::logic_error("form1 binds a key to no control: " + std::string(b.control));
         on(b.control).click = [this, key = b.key](int i) { press(key, i); };
+    }
     // Opening "Menu" is a key press of its own.
     on_menu("guida", [this] { press(Key::Menu); });
 

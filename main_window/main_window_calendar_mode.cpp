@@ -53,7 +53,7 @@ void MainWindow::show_calendar_layout() {
     ctl("nom_giorno").visible = false;
     set_text("nom_giorno", "");
     Control& date_key = ctl("numero_periodi");
-    date_key.text = std::string(kDateKeyCaption.in(language_of(st_.language)));
+    date_key.text = std::string(kDateKeyCaption.in(st_.language));
     date_key.width = kDateKeyWidth;
     ctl("punti").visible = true;
     ctl("calend").visible = true;

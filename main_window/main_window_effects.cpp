@@ -91,7 +91,7 @@ void MainWindow::render(const Effect& effect) {
 }
 
 void MainWindow::display_change() {
-    if (st_.registers_shown == 1 && display_restore == 0) {
+    if (st_.registers_shown && display_restore == 0) {
         draw_registers_if_shown(s_);
         focus_enter_key();
     }
@@ -104,7 +104,7 @@ void MainWindow::mantissa_label_click() {
 }
 
 void MainWindow::redraw_registers() {
-    if (st_.registers_shown == 1) draw_registers_if_shown(s_);
+    if (st_.registers_shown) draw_registers_if_shown(s_);
 }
 
 }  // namespace vexio::inline main_window

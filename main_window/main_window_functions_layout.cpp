@@ -46,12 +46,12 @@ void MainWindow::set_up_normal_layout() {
 }
 
 void MainWindow::normal_layout_on() {
-    st_.calendar_mode = 0;
-    st_.calendar_return = 0;
-    st_.x_from_keyboard = 0;
+    st_.calendar_mode = false;
+    st_.calendar_return = false;
+    st_.x_from_keyboard = false;
     st_.reserved_i3 = 0;
     set_up_normal_layout();
-    st_.scientific_layout = 1;
+    st_.scientific_layout = true;
     st_.entry_state = EntryState::ScientificIdle;
     ctl("numero_periodi").text = "sen";
     ctl("interesse").text = "cos";

@@ -26,20 +26,20 @@ void MainWindow::load() {
     top = 10;
     s_.restore_windows = [this] { restore_windows(); };
     st_.angle_factor = 4 * std::atan(1.0) / 180;
-    st_.scientific_layout = 1;
+    st_.scientific_layout = true;
     display_restore = 0;
-    if (st_.save_on_exit != 0) {
+    if (st_.save_on_exit) {
         display_restore = 1;
         restore_windows();
         ctl("slv").visible = true;
     }
-    if (st_.always_on_top == -1) {
+    if (st_.always_on_top) {
         menu("piano").checked = true;
         topmost = true;
     }
     caption.clear();
     apply_language();
-    menu("uscita").checked = st_.save_on_exit != 0;
+    menu("uscita").checked = st_.save_on_exit;
     apply_colour();
     show_sound_marks(*this, st_.sound_mode);
 }
@@ -47,7 +47,7 @@ void MainWindow::load() {
 void MainWindow::activate() {
     if (st_.entry_state == EntryState::CalendarIdle) return;
     st_.entry_state = EntryState::ScientificIdle;
-    st_.scientific_layout = 1;
+    st_.scientific_layout = true;
     focus_enter_key();
 }
 
@@ -63,7 +63,7 @@ void MainWindow::unload() {
     unloaded_ = true;
     s_.restore_windows = nullptr;
     write_colour_setting();
-    const bool snapshot_lost = st_.save_on_exit != 0 && !write_exit_snapshot();
+    const bool snapshot_lost = st_.save_on_exit && !write_exit_snapshot();
     // Nothing is left without its main window: the companions close too.
     Desktop& desktop = s_.desktop;
     for (const char* name : kCompanions) {

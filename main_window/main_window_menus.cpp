@@ -92,7 +92,7 @@ void MainWindow::on_top_item() {
     key_sound();
     MenuItem& item = menu("piano");
     item.checked = !item.checked;
-    st_.always_on_top = item.checked ? -1 : 0;
+    st_.always_on_top = item.checked;
     place_band_topmost(s_, item.checked);
 }
 
@@ -101,7 +101,7 @@ void MainWindow::save_on_exit_item() {
     MenuItem& item = menu("uscita");
     item.checked = !item.checked;
     ctl("slv").visible = item.checked;
-    st_.save_on_exit = item.checked ? -1 : 0;
+    st_.save_on_exit = item.checked;
     // An unwritable settings file loses the choice only for the next start.
     (void)save_preference(s_, SettingsRecord::SaveOnExit);
 }
@@ -112,14 +112,14 @@ void MainWindow::choose_date_format(bool usa) {
     menu("usa").checked = usa;
     ctl("indica").text.assign(1, usa ? 'U' : 'E');
     ctl("Command1", 10).text.assign(1, usa ? '.' : ',');
-    st_.usa_dates = usa ? 1 : 0;
+    st_.usa_dates = usa;
     (void)save_preference(s_, SettingsRecord::UsaDates);
     redraw_registers();
 }
 
 void MainWindow::choose_language(Language language) {
     key_sound();
-    switch_language(s_, std::string(language_code(language)));
+    switch_language(s_, language);
     follow_language_help();
 }
 

@@ -83,30 +83,29 @@ void MainWindow::restore_windows() {
     set_text("mantissa", st_.display_texts[1]);
     set_text("esponente", st_.display_texts[2]);
     // A snapshot taken during exponent entry goes on with the exponent shown.
-    const bool exponent = st_.exponent_entry == 1;
+    const bool exponent = st_.exponent_entry;
     mantissa_->visible = exponent;
     ctl("indicatore").visible = exponent;
     esponente_->visible = exponent;
     visualizzatore_->visible = !exponent;
 
-    show_companion(window_names::kRegisters, st_.registers_shown == 1, kRegistersLeft,
-                   kRegistersTop);
+    show_companion(window_names::kRegisters, st_.registers_shown, kRegistersLeft, kRegistersTop);
     draw_registers_if_shown(s_);
     // Hidden rather than closed: the note typed in it is not part of a snapshot.
-    if (st_.notepad_shown == 1) {
+    if (st_.notepad_shown) {
         show_companion(window_names::kNotepad, true, kNotepadLeft, kNotepadTop);
     } else if (Form* notepad = s_.desktop.loaded(window_names::kNotepad)) {
         s_.desktop.hide(*notepad);
     }
-    show_companion(window_names::kMemories, st_.memories_shown == 1, kMemoriesLeft, kMemoriesTop);
+    show_companion(window_names::kMemories, st_.memories_shown, kMemoriesLeft, kMemoriesTop);
     draw_memories_if_shown(s_);
 
-    if (st_.calendar_mode == 1) {
-        st_.calendar_mode = 0;
+    if (st_.calendar_mode) {
+        st_.calendar_mode = false;
         calendar_mode_on();
     }
-    if (st_.scientific_layout == 1) {
-        st_.scientific_layout = 0;
+    if (st_.scientific_layout) {
+        st_.scientific_layout = false;
         normal_layout_on();
     }
     // The factor and the unit key follow radians in either layout, whatever
@@ -117,7 +116,7 @@ void MainWindow::restore_windows() {
     set_text("nom_giorno", st_.display_texts[3]);
     set_text(*visualizzatore_, st_.display_texts[6]);
 
-    const bool usa = st_.usa_dates == 1;
+    const bool usa = st_.usa_dates;
     menu("usa").checked = usa;
     menu("eur").checked = !usa;
     ctl("indica").text.assign(1, usa ? 'U' : 'E');

@@ -68,7 +68,7 @@ void set_checked(Form& form, std::string_view item, bool checked) {
 }
 
 void apply_date_format(Form& form1, const CalcState& state) {
-    const bool usa = state.usa_dates == 1;
+    const bool usa = state.usa_dates;
     set_checked(form1, "eur", !usa);
     set_checked(form1, "usa", usa);
     set_key_text(form1, "indica", -1, usa ? "U" : "E");
@@ -88,7 +88,7 @@ void apply_calendar_language(Session& s, Form& form1) {
             form1.set_text("nom_giorno", *name);
         }
     }
-    apply_texts(form1, kDateKey, language_of(s.state.language));
+    apply_texts(form1, kDateKey, s.state.language);
     write_today_label(s, form1);
 }
 
@@ -103,30 +103,28 @@ std::span<const LanguageItem> language_items() {
 }
 
 void apply_main_window_language(Form& form1, const CalcState& state) {
-    apply_texts(form1, kTexts, language_of(state.language));
-    // A code the program does not speak checks none of the items.
-    const std::optional<Language> chosen = language_named(state.language);
+    apply_texts(form1, kTexts, state.language);
     for (const LanguageItem& item : kLanguageItems) {
-        set_checked(form1, item.item, chosen == item.language);
+        set_checked(form1, item.item, state.language == item.language);
     }
     apply_date_format(form1, state);
     apply_main_window_tips(form1, state);
 }
 
-void switch_language(Session& s, std::string language) {
-    s.state.language = std::move(language);
-    s.platform.use_language(s.state.language);
+void switch_language(Session& s, Language language) {
+    s.state.language = language;
+    s.platform.use_language(std::string(language_code(language)));
     // An unwritable settings file only loses the choice for the next run.
     (void)save_preference(s, SettingsRecord::Language);
 
     // Tips speak the new language in every open window at once, so hovering
     // never shows the old one; captions follow as each window's design says.
     for (Form* f : s.desktop.loaded_forms())
-        apply_tips(*f, language_of(s.state.language));
+        apply_tips(*f, s.state.language);
     Form* form1 = s.desktop.loaded(window_names::kMain);
     if (form1) {
         apply_main_window_language(*form1, s.state);
-        if (s.state.calendar_mode == 1) apply_calendar_language(s, *form1);
+        if (s.state.calendar_mode) apply_calendar_language(s, *form1);
     }
 
     if (s.state.measures_window_state == MeasuresWindowState::Open) {

@@ -34,6 +34,6 @@ void apply_main_window_language(Form& form1, const CalcState& state);
 // the new language.
 // A settings file that cannot be written is ignored: the language still
 // changes for this run.
-void switch_language(Session& s, std::string language);
+void switch_language(Session& s, Language language);
 
 }  // namespace vexio::inline main_window

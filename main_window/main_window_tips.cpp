@@ -263,9 +263,9 @@ std::span<const Tip> main_window_tips() {
 }
 
 void apply_main_window_tips(Form& form1, const CalcState& state) {
-    const Language language = language_of(state.language);
+    const Language language = state.language;
     apply_tips(form1, language);
-    if (state.calendar_mode == 1) apply_tips(form1, kCalendarTips, language);
+    if (state.calendar_mode) apply_tips(form1, kCalendarTips, language);
 }
 
 }  // namespace vexio::inline main_window

@@ -103,7 +103,7 @@ MemoriesWindow::MemoriesWindow(Session& s) : SideWindow(s, kPlace) {
                   .alignment = Alignment::Right});
     }
     tips = {kTips};
-    apply_tips(*this, language_of(s_.state.language));
+    apply_tips(*this, s_.state.language);
 }
 
 void MemoriesWindow::draw_memories() {
@@ -119,7 +119,7 @@ void MemoriesWindow::draw_memories() {
                  cells_[static_cast<std::size_t>(row)].format(st, st.*kFinancial[i],
                                                               kMemoriesFormatter, nf));
     }
-    const bool ca = st.ca_shown == 1;
+    const bool ca = st.ca_shown;
     height = ca ? kHeightWithCa : kHeight;
     if (ca)
         set_text(*values_[kCaRow], cells_[kCaRow].format(st, st.ca_value, kMemoriesFormatter, nf));

@@ -86,18 +86,18 @@ RegistersWindow::RegistersWindow(Session& s) : SideWindow(s, kPlace) {
     // Acts on the press itself, not on the click that follows.
     on("cambia").mouse_down = [this](int) {
         play_key_sound(s_);
-        s_.state.hidden_rows_shown = s_.state.hidden_rows_shown == 1 ? 0 : 1;
+        s_.state.hidden_rows_shown = !s_.state.hidden_rows_shown;
         draw_registers();
     };
     tips = {kTips};
-    apply_tips(*this, language_of(s_.state.language));
+    apply_tips(*this, s_.state.language);
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         labels_[i] = {&ctl(kRows[i].caption_label), &ctl(kRows[i].value_label)};
     }
 }
 
 void RegistersWindow::draw_registers() {
-    const bool hidden = s_.state.hidden_rows_shown == 1;
+    const bool hidden = s_.state.hidden_rows_shown;
     const NumberFormat nf = s_.platform.number_format();
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const Row& row = kRows[i];

@@ -10,7 +10,7 @@ namespace {
 
 // As the main window reads the setting at its load: on only as the menu writes it (-1).
 bool on_top_as_main_reads(const CalcState& st) {
-    return st.always_on_top == -1;
+    return st.always_on_top;
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void SideWindow::activate() {
 }
 
 bool SideWindow::query_unload() {
-    if (s_.state.*place_.shown == 1) toggle_side_window(s_, place_);
+    if (s_.state.*place_.shown) toggle_side_window(s_, place_);
     return false;
 }
 
@@ -39,7 +39,7 @@ void toggle_side_window(Session& s, const SidePlace& place) {
 }
 
 void draw_side_window_if_shown(Session& s, const SidePlace& place) {
-    if (s.state.*place.shown != 1) return;
+    if (!(s.state.*place.shown)) return;
     if (auto* w = dynamic_cast<SideWindow*>(s.desktop.loaded(place.name))) w->draw();
 }
 

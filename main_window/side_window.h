@@ -12,7 +12,7 @@ namespace vexio::inline main_window {
 // and the flag of the record that says it is shown.
 struct SidePlace {
     std::string_view name;
-    std::int16_t CalcState::*shown;
+    bool CalcState::*shown;
     int dx;
     int dy;
 };

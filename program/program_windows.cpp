@@ -17,6 +17,10 @@ namespace vexio::inline program {
 
 void register_windows(Session& s) {
     s.desktop.register_form(window_names::kMain, [&s] { return std::make_unique<MainWindow>(s); });
+    register_companion_windows(s);
+}
+
+void register_companion_windows(Session& s) {
     s.desktop.register_form(window_names::kRegisters,
                             [&s] { return std::make_unique<RegistersWindow>(s); });
     s.desktop.register_form(window_names::kMemories,

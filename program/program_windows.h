@@ -9,4 +9,8 @@ namespace vexio::inline program {
 // the script driver assemble the same program through this.
 void register_windows(Session& s);
 
+// The same without the main window, for a desktop whose main window, registered first, is
+// another: every name is registered once.
+void register_companion_windows(Session& s);
+
 }  // namespace vexio::inline program

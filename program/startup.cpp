@@ -43,13 +43,13 @@ bool read_exit_snapshot(Session& s) {
 
 // Start-up from the window title on; any failure is reported by the caller.
 void start_main_window(Session& s) {
-    s.state.language = language_code(Language::Italian);
+    s.state.language = Language::Italian;
     read_settings(data_file(s, kSettingsFileName), s.state);
-    s.platform.use_language(s.state.language);
-    const bool snapshot_read = s.state.save_on_exit == 0 || read_exit_snapshot(s);
+    s.platform.use_language(std::string(language_code(s.state.language)));
+    const bool snapshot_read = !s.state.save_on_exit || read_exit_snapshot(s);
     // Every start is in degrees, whatever the snapshot held; the main window's
     // load sets the factor and the unit key's caption from this.
-    s.state.radians = 0;
+    s.state.radians = false;
 
     Form& main = s.desktop.form(window_names::kMain);  // loading runs the main-window load
     main.left = 10;

@@ -34,7 +34,7 @@ void toggle_companion_on_top(Session& s, Form& companion, std::string_view item)
 }  // namespace
 
 bool always_on_top(const CalcState& st) {
-    return st.always_on_top != 0;
+    return st.always_on_top;
 }
 
 void place_main_topmost(Session& s, bool on) {
@@ -81,7 +81,7 @@ void show_above_main(Session& s, Form& dialog, std::function<void()> after) {
     });
 }
 
-void show_beside_main(Session& s, std::string_view name, std::int16_t& shown, int dx, int dy) {
+void show_beside_main(Session& s, std::string_view name, bool& shown, int dx, int dy) {
     Form& w = s.desktop.form(name);
     Form* main = s.desktop.loaded(window_names::kMain);
     if (main) {
@@ -89,17 +89,17 @@ void show_beside_main(Session& s, std::string_view name, std::int16_t& shown, in
         w.top = main->top + dy;
     }
     s.desktop.show(w);
-    shown = 1;
+    shown = true;
     if (main) s.desktop.show(*main);
 }
 
-void toggle_beside_main(Session& s, std::string_view name, std::int16_t& shown, int dx, int dy) {
-    if (shown != 1) {
+void toggle_beside_main(Session& s, std::string_view name, bool& shown, int dx, int dy) {
+    if (!shown) {
         show_beside_main(s, name, shown, dx, dy);
         return;
     }
     if (Form* w = s.desktop.loaded(name)) s.desktop.hide(*w);
-    shown = 0;
+    shown = false;
 }
 
 std::vector<MenuHandler> companion_menu_handlers(Session& s, Form& companion,

@@ -42,11 +42,11 @@ void show_above_main(Session& s, Form& dialog, std::function<void()> after = {})
 
 // Shows the window `name` at (dx, dy) from the main window's corner, sets
 // `shown` to 1 and shows the main window again, so that it stays the active one.
-void show_beside_main(Session& s, std::string_view name, std::int16_t& shown, int dx, int dy);
+void show_beside_main(Session& s, std::string_view name, bool& shown, int dx, int dy);
 
 // Hides the window and clears `shown` when `shown` is 1, otherwise shows it
 // as show_beside_main does.
-void toggle_beside_main(Session& s, std::string_view name, std::int16_t& shown, int dx, int dy);
+void toggle_beside_main(Session& s, std::string_view name, bool& shown, int dx, int dy);
 
 // A menu item's handler, for the window to install with on_menu.
 struct MenuHandler {

@@ -40,8 +40,8 @@ bool save_preference(Session& s, SettingsRecord record) {
     return write_setting(windows_directory(s) + "/" + kSettingsFileName, record, s.state);
 }
 
-std::string help_file_for(std::string_view language) {
-    return language_of(language) == Language::Italian ? "vexio.hlp" : "vex_en.hlp";
+std::string help_file_for(Language language) {
+    return language == Language::Italian ? "vexio.hlp" : "vex_en.hlp";
 }
 
 void show_help(Session& s) {

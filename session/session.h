@@ -38,14 +38,14 @@ void play_key_sound(Session& s);
 void play_digit_sound(Session& s);
 void play_error_sound(Session& s);
 void play_file_error_sound(Session& s);
-// Opens the help page of the language: Italian for "it", English for "de" and "en".
+// Opens the help page of the language: Italian for Italian, English for German and English.
 void show_help(Session& s);
 // Writes one preference from the state to its record of the settings file;
 // false when the file could not be written (it is then left as it was).
 bool save_preference(Session& s, SettingsRecord record);
 
-// The help file name of a settings language code: "vexio.hlp" for Italian, "vex_en.hlp"
-// for German and English.
-std::string help_file_for(std::string_view language);
+// The help file name of a language: "vexio.hlp" for Italian, "vex_en.hlp" for German
+// and English.
+std::string help_file_for(Language language);
 
 }  // namespace vexio::inline session

@@ -14,9 +14,9 @@ struct TriangleRecord {
     // unit gives the angle shown, not one mixed from two units.
     TriangleSolution results;
     double angle_factor = 0;  // set with the unit when the window loads
-    std::int16_t radians = 0;
+    bool radians = false;
     std::int16_t combination = 0;
-    std::int16_t compact = 0;
+    bool compact = false;
     std::string error_word = "Errato";
 };
 

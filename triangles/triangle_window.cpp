@@ -99,16 +99,16 @@ void TriangleWindow::wire_handlers() {
     on("Combo1").click = [this](int) { set_focus("Text1"); };
 
     on_menu("ingombro", [this] {
-        const bool compact = toggle_compact(s_, *this, rec_.compact != 0, triangle_compact_height,
-                                            triangle_full_height);
-        rec_.compact = compact ? 1 : 0;
+        const bool compact =
+            toggle_compact(s_, *this, rec_.compact, triangle_compact_height, triangle_full_height);
+        rec_.compact = compact;
     });
     for (MenuHandler& h : companion_menu_handlers(s_, *this, "primo"))
         on_menu(h.item, std::move(h.run));
 }
 
 void TriangleWindow::load() {
-    rec_.radians = 0;
+    rec_.radians = false;
     rec_.angle_factor = angle_factor(false);
     for (int n = 1; n <= 8; ++n)
         ctl("Combo1").items.push_back(std::to_string(n));
@@ -130,7 +130,7 @@ void TriangleWindow::unload() {
 }
 
 void TriangleWindow::apply_texts() {
-    const Language language = language_of(s_.state.language);
+    const Language language = s_.state.language;
     apply_tips(*this, language);
     vexio::apply_texts(*this, language);
     ctl("gradi").text = rec_.radians ? "°" : "rad";
@@ -159,8 +159,8 @@ void TriangleWindow::choose_combination(int combination) {
 
 void TriangleWindow::toggle_unit() {
     play_key_sound(s_);
-    rec_.radians = rec_.radians ? 0 : 1;
-    rec_.angle_factor = angle_factor(rec_.radians != 0);
+    rec_.radians = !rec_.radians;
+    rec_.angle_factor = angle_factor(rec_.radians);
     apply_texts();
     set_focus("Text1");
 }
@@ -182,7 +182,7 @@ void TriangleWindow::compute() {
         inputs[i] = read.value;
     }
     const TriangleOutcome outcome =
-        solve_triangle(static_cast<Combination>(rec_.combination), inputs, rec_.radians != 0);
+        solve_triangle(static_cast<Combination>(rec_.combination), inputs, rec_.radians);
     if (const auto* marks = std::get_if<InputMarks>(&outcome)) {
         mark_inputs(*marks);
         return;

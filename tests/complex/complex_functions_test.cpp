@@ -135,23 +135,29 @@ const OperationCase operation_cases[] = {
     {Operation::DecimalLog, [](C x, C) { return std::log10(x); }},
 };
 
+std::string text_of(C z) {
+    return "(" + std::to_string(z.real()) + "," + std::to_string(z.imag()) + ")";
+}
+
 // Entered in polar form with the principal angle, so that the root and the
-// logarithms give principal values.
+// logarithms give principal values. Every X meets every Y, so each quadrant of
+// one operand meets each quadrant of the other; the keys of one operand must
+// leave Y out of their result.
 TEST(ComplexOperations, AgreeWithStdComplexInAllFourQuadrants) {
     for (const OperationCase& c : operation_cases) {
-        for (C z : arguments) {
-            const C w = arguments[(&z - arguments + 3) % 8];
+        for (const C w : arguments) {
             EntryTexts yt = polar_entry(std::abs(w), std::arg(w) / deg);
             const PolarValue y = complete_entry(yt, EntryForm::Polar);
-            EntryTexts t = polar_entry(std::abs(z), std::arg(z) / deg);
-            const PolarValue x = complete_entry(t, EntryForm::Polar);
-            const KeyOutcome out = run_operation(c.op, x, y, t, {});
-            const std::string what = "op " + std::to_string(static_cast<int>(c.op)) + " x=(" +
-                                     std::to_string(z.real()) + "," + std::to_string(z.imag()) +
-                                     ")";
-            ASSERT_TRUE(out.ok()) << what;
-            expect_near(value_of(out.texts), c.reference(C(z), C(w)), what);
-            EXPECT_GE(value_of_texts(out.texts).modulus, 0) << what;
+            for (const C z : arguments) {
+                EntryTexts t = polar_entry(std::abs(z), std::arg(z) / deg);
+                const PolarValue x = complete_entry(t, EntryForm::Polar);
+                const KeyOutcome out = run_operation(c.op, x, y, t, {});
+                const std::string what = "op " + std::to_string(static_cast<int>(c.op)) +
+                                         " x=" + text_of(z) + " y=" + text_of(w);
+                ASSERT_TRUE(out.ok()) << what;
+                expect_near(value_of(out.texts), c.reference(z, w), what);
+                EXPECT_GE(value_of_texts(out.texts).modulus, 0) << what;
+            }
         }
     }
 }

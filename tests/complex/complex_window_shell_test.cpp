@@ -68,7 +68,7 @@ TEST_F(ComplexWindowTest, SmallLayoutAndCompactHeights) {
 }
 
 TEST_F(ComplexWindowTest, CaptionsFollowTheLanguageAtActivation) {
-    s.state.language = "de";
+    s.state.language = Language::German;
     Form& other = w();
     s.desktop.hide(other);
     s.desktop.show(other);
@@ -76,10 +76,6 @@ TEST_F(ComplexWindowTest, CaptionsFollowTheLanguageAtActivation) {
     EXPECT_EQ(shown("ultimo"), "Letzt");
     EXPECT_EQ(shown("incolla3"), "paste");
     EXPECT_EQ(w().menu("ingombro").caption, "&Minimalwindow");
-    s.state.language = "xx";
-    s.desktop.hide(other);
-    s.desktop.show(other);
-    EXPECT_EQ(shown("altro"), "mehr");
 }
 
 TEST_F(ComplexWindowTest, SoundMenuAndTopmost) {
@@ -95,7 +91,7 @@ TEST_F(ComplexWindowTest, SoundMenuAndTopmost) {
     w().menu_click("primo");
     EXPECT_TRUE(w().topmost);
     EXPECT_TRUE(w().menu("primo").checked);
-    EXPECT_EQ(s.state.always_on_top, 0);
+    EXPECT_FALSE(s.state.always_on_top);
 }
 
 TEST_F(ComplexWindowTest, TypingSelectsAfterAKey) {

@@ -16,7 +16,7 @@ namespace vexio {
 class ComplexWindowTest : public testing::Test {
   protected:
     ComplexWindowTest() {
-        s.state.language = "it";
+        s.state.language = Language::Italian;
         s.state.decimals = 2;
         register_complex_window(s);
         open_complex_window(s);

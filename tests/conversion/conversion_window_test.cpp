@@ -17,7 +17,7 @@ namespace {
 class ConversionWindowTest : public testing::Test {
   protected:
     ConversionWindowTest() : platform(home.path().string()), session(platform) {
-        session.state.language = "it";
+        session.state.language = Language::Italian;
         session.state.decimals = 2;
         register_conversion_window(session);
         open_conversion_window(session);
@@ -281,7 +281,7 @@ class ResultBeyondTheDoubleRange : public ConversionWindowTest,
 
 TEST_P(ResultBeyondTheDoubleRange, StaysInTheWindow) {
     const BeyondRangeCase& p = GetParam();
-    session.state.language = p.language;
+    session.state.language = language_of(p.language);
     w().activate();
     session.state.stack_x() = 7;
     session.state.stack_y() = 8;
@@ -384,7 +384,7 @@ TEST_F(ConversionWindowTest, NextHexadecimalDigitAfterTooLargeStartsANewText) {
 }
 
 TEST_F(ConversionWindowTest, TextsFollowTheLanguage) {
-    session.state.language = "de";
+    session.state.language = Language::German;
     w().activate();
     EXPECT_EQ(w().caption, "Maßeinheiten");
     EXPECT_EQ(field("calcola"), "rechnen");

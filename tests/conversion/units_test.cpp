@@ -58,9 +58,9 @@ TEST(UnitTables, UnitCountsPerCategory) {
 }
 
 TEST(UnitLists, AreaListsSwapSquareMileAndAcresInEnglishAndGerman) {
-    const auto it = list_names(Category::Area, "it", UnitList::Source);
-    const auto en = list_names(Category::Area, "en", UnitList::Source);
-    const auto de = list_names(Category::Area, "de", UnitList::Target);
+    const auto it = list_names(Category::Area, Language::Italian, UnitList::Source);
+    const auto en = list_names(Category::Area, Language::English, UnitList::Source);
+    const auto de = list_names(Category::Area, Language::German, UnitList::Target);
     EXPECT_EQ(it[5], "Miglia quadrate");
     EXPECT_EQ(it[6], "Acri");
     EXPECT_EQ(en[5], "Acres");
@@ -70,11 +70,11 @@ TEST(UnitLists, AreaListsSwapSquareMileAndAcresInEnglishAndGerman) {
 }
 
 TEST(UnitLists, GermanDryGallonIsSpelledDifferentlyInTheSourceList) {
-    EXPECT_EQ(list_names(Category::DryCapacity, "de", UnitList::Source)[3],
+    EXPECT_EQ(list_names(Category::DryCapacity, Language::German, UnitList::Source)[3],
               "englisch Gallon (Imperial gallon)");
-    EXPECT_EQ(list_names(Category::DryCapacity, "de", UnitList::Target)[3],
+    EXPECT_EQ(list_names(Category::DryCapacity, Language::German, UnitList::Target)[3],
               "englisch Gallon (Imperial Gallon)");
-    EXPECT_EQ(list_names(Category::Length, "xx", UnitList::Source)[1], "Pollice");
+    EXPECT_EQ(list_names(Category::Length, Language::Italian, UnitList::Source)[1], "Pollice");
 }
 
 double conv(Category c, std::string_view from, std::string_view to, double v) {

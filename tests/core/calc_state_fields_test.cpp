@@ -17,14 +17,16 @@ CalcState sample() {
     s.entry_state = EntryState::ScientificIdle;
     s.sound_mode = SoundMode::SystemBeep;
     s.measures_window_state = MeasuresWindowState::XWritten;
-    s.language = "de";
+    s.language = Language::German;
     s.entry_text = "1.5 e";
     s.memory[4] = 3;
     s.memory[10] = 42;
     s.date_day[0] = 31;
     s.display_texts[6] = "12,34";
     s.complex_memory[1] = {-2, 90};
-    s.always_on_top = -1;
+    s.always_on_top = true;
+    s.save_on_exit = true;
+    s.calendar_mode = true;
     s.stack_z() = std::nan("");
     return s;
 }
@@ -54,6 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"NotANumber", "stack_z", -1, "nan"},
                     FieldCase{"Integer", "decimals", -1, "7"},
                     FieldCase{"NegativeFlag", "always_on_top", -1, "-1"},
+                    FieldCase{"NegativeFlagSaveOnExit", "save_on_exit", -1, "-1"},
+                    FieldCase{"FlagSet", "calendar_mode", -1, "1"},
+                    FieldCase{"FlagClear", "radians", -1, "0"},
+                    FieldCase{"NegativeFlagWithIndex", "save_on_exit", 0, std::nullopt},
                     FieldCase{"EntryStateAsItsNumber", "entry_state", -1, "11"},
                     FieldCase{"SoundModeAsItsNumber", "sound_mode", -1, "2"},
                     FieldCase{"MeasuresStateAsItsNumber", "measures_window_state", -1, "2"},

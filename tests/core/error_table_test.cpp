@@ -8,29 +8,28 @@ namespace {
 TEST(ErrorTable, TextsByLanguage) {
     struct Row {
         int code;
-        const char* language;
+        Language language;
         const char* text;
     };
     for (const Row& r : {
-             Row{1, "it", "Divisione per zero"},
-             Row{1, "de", "Geteilt durch Null"},
-             Row{1, "en", "Divisione per zero"},
-             Row{3, "de", "Würzel von Null"},
-             Row{15, "it", "Fuori dei valori consentiti"},
-             Row{15, "en", "Fori dei valori consentiti"},
-             Row{16, "de", "Wurzel von einer neg. Nummer"},
-             Row{0, "de", "Fehler"},
+             Row{1, Language::Italian, "Divisione per zero"},
+             Row{1, Language::German, "Geteilt durch Null"},
+             Row{1, Language::English, "Divisione per zero"},
+             Row{3, Language::German, "Würzel von Null"},
+             Row{15, Language::Italian, "Fuori dei valori consentiti"},
+             Row{15, Language::English, "Fori dei valori consentiti"},
+             Row{16, Language::German, "Wurzel von einer neg. Nummer"},
+             Row{0, Language::German, "Fehler"},
          }) {
         auto text = error_text(r.code, r.language);
-        ASSERT_TRUE(text) << r.code << r.language;
-        EXPECT_EQ(*text, r.text) << r.code << r.language;
+        ASSERT_TRUE(text) << r.code << language_code(r.language);
+        EXPECT_EQ(*text, r.text) << r.code << language_code(r.language);
     }
 }
 
-TEST(ErrorTable, UnknownCodeOrLanguageShowsNothing) {
-    EXPECT_FALSE(error_text(4, "it"));
-    EXPECT_FALSE(error_text(1, "fr"));
-    EXPECT_FALSE(error_text(1, ""));
+TEST(ErrorTable, UnknownCodeShowsNothing) {
+    EXPECT_FALSE(error_text(4, Language::Italian));
+    EXPECT_FALSE(error_text(17, Language::German));
 }
 
 }  // namespace

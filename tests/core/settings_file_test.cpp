@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/record_image.h"
 #include "tests/test_dir.h"
 
 namespace vexio {
@@ -49,18 +50,18 @@ TEST_F(SettingsFile, AnotherUsersLinkInItsPlaceIsReplacedNotFollowed) {
 TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
     CalcState s;
     s.colour = 4;
-    s.language = "de";
+    s.language = Language::German;
     read_settings(file_, s);
-    EXPECT_EQ(s.usa_dates, 0);
-    EXPECT_EQ(s.save_on_exit, 0);
-    EXPECT_EQ(s.language, "it");
+    EXPECT_FALSE(s.usa_dates);
+    EXPECT_FALSE(s.save_on_exit);
+    EXPECT_EQ(s.language, Language::Italian);
     EXPECT_EQ(s.colour, 0);
     EXPECT_EQ(s.sound_mode, SoundMode::None);
 }
 
 TEST_F(SettingsFile, EachRecordIsWrittenAloneAndReadBack) {
     CalcState s;
-    s.usa_dates = 1, s.save_on_exit = -1, s.language = "en", s.colour = 9;
+    s.usa_dates = true, s.save_on_exit = true, s.language = Language::English, s.colour = 9;
     s.sound_mode = SoundMode::SystemBeep;
     for (auto r : {SettingsRecord::UsaDates, SettingsRecord::SaveOnExit, SettingsRecord::Language,
                    SettingsRecord::Colour, SettingsRecord::Sound}) {
@@ -69,23 +70,23 @@ TEST_F(SettingsFile, EachRecordIsWrittenAloneAndReadBack) {
     EXPECT_EQ(fs::file_size(file_), 16u * 34u);
     CalcState back;
     read_settings(file_, back);
-    EXPECT_EQ(back.usa_dates, 1);
-    EXPECT_EQ(back.save_on_exit, -1);
-    EXPECT_EQ(back.language, "en");
+    EXPECT_TRUE(back.usa_dates);
+    EXPECT_TRUE(back.save_on_exit);
+    EXPECT_EQ(back.language, Language::English);
     EXPECT_EQ(back.colour, 9);
     EXPECT_EQ(back.sound_mode, SoundMode::SystemBeep);
 }
 
 TEST_F(SettingsFile, WritingOneRecordKeepsTheOthers) {
     CalcState s;
-    s.language = "de";
+    s.language = Language::German;
     s.colour = 3;
     ASSERT_TRUE(write_setting(file_, SettingsRecord::Language, s));
-    s.language = "en";
+    s.language = Language::English;
     ASSERT_TRUE(write_setting(file_, SettingsRecord::Colour, s));
     CalcState back;
     read_settings(file_, back);
-    EXPECT_EQ(back.language, "de");
+    EXPECT_EQ(back.language, Language::German);
     EXPECT_EQ(back.colour, 3);
     std::ifstream in(file_, std::ios::binary);
     std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -101,7 +102,7 @@ TEST_F(SettingsFile, AGarbledLanguageRecordFallsBackToItalian) {
     std::ofstream(file_, std::ios::binary) << b;
     CalcState s;
     read_settings(file_, s);
-    EXPECT_EQ(s.language, "it");
+    EXPECT_EQ(s.language, Language::Italian);
     EXPECT_EQ(s.colour, 5);
 }
 
@@ -110,30 +111,104 @@ TEST_F(SettingsFile, AGarbledLanguageRecordFallsBackToItalian) {
 struct LanguageRow {
     const char* name;
     std::string stored;
-    const char* read;
+    Language read;
 };
 
 class LanguageRecord : public SettingsFile, public ::testing::WithParamInterface<LanguageRow> {};
 
 TEST_P(LanguageRecord, ReadsAsASpokenLanguage) {
-    CalcState written;
-    written.language = GetParam().stored;
-    ASSERT_TRUE(write_setting(file_, SettingsRecord::Language, written));
+    RecordImage image(kSettingsRecordSize);
+    image.put_text(static_cast<int>(SettingsRecord::Language), GetParam().stored);
+    std::ofstream(file_, std::ios::binary) << image.bytes();
     CalcState s;
     read_settings(file_, s);
     EXPECT_EQ(s.language, GetParam().read);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, LanguageRecord,
-    ::testing::Values(LanguageRow{"Italian", "it", "it"}, LanguageRow{"German", "de", "de"},
-                      LanguageRow{"English", "en", "en"}, LanguageRow{"French", "fr", "it"},
-                      LanguageRow{"CapitalItalian", "IT", "it"},
-                      LanguageRow{"CapitalGerman", "DE", "it"},
-                      LanguageRow{"TrailingBlank", "en ", "it"},
-                      LanguageRow{"LongerCode", "deu", "it"}, LanguageRow{"Empty", "", "it"},
-                      LanguageRow{"NulInside", std::string("e\0n", 3), "it"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, LanguageRecord,
+                         ::testing::Values(LanguageRow{"Italian", "it", Language::Italian},
+                                           LanguageRow{"German", "de", Language::German},
+                                           LanguageRow{"English", "en", Language::English},
+                                           LanguageRow{"French", "fr", Language::Italian},
+                                           LanguageRow{"CapitalItalian", "IT", Language::Italian},
+                                           LanguageRow{"CapitalGerman", "DE", Language::Italian},
+                                           LanguageRow{"TrailingBlank", "en ", Language::Italian},
+                                           LanguageRow{"LongerCode", "deu", Language::Italian},
+                                           LanguageRow{"Empty", "", Language::Italian},
+                                           LanguageRow{"NulInside", std::string("e\0n", 3),
+                                                       Language::Italian}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Each preference is written as the file has always held it: the date format
+// as 1, save on exit as -1, the language as its code; reading it back and
+// writing it again gives the same bytes.
+TEST_F(SettingsFile, PreferencesAreStoredAsTheirCodesAndRoundTripByteExact) {
+    struct Row {
+        const char* name;
+        SettingsRecord record;
+        void (*choose)(CalcState&);
+        std::string stored;  // the record's first bytes
+    };
+    const std::string zero("\0\0", 2);
+    for (const Row& r : {
+             Row{"USA dates", SettingsRecord::UsaDates, [](CalcState& s) { s.usa_dates = true; },
+                 std::string("\x01\x00", 2)},
+             Row{"European dates", SettingsRecord::UsaDates,
+                 [](CalcState& s) { s.usa_dates = false; }, zero},
+             Row{"save on exit", SettingsRecord::SaveOnExit,
+                 [](CalcState& s) { s.save_on_exit = true; }, "\xFF\xFF"},
+             Row{"no save on exit", SettingsRecord::SaveOnExit,
+                 [](CalcState& s) { s.save_on_exit = false; }, zero},
+             Row{"Italian", SettingsRecord::Language,
+                 [](CalcState& s) { s.language = Language::Italian; },
+                 std::string("\x02\x00", 2) + "it"},
+             Row{"German", SettingsRecord::Language,
+                 [](CalcState& s) { s.language = Language::German; },
+                 std::string("\x02\x00", 2) + "de"},
+             Row{"English", SettingsRecord::Language,
+                 [](CalcState& s) { s.language = Language::English; },
+                 std::string("\x02\x00", 2) + "en"},
+         }) {
+        SCOPED_TRACE(r.name);
+        fs::remove(file_);
+        CalcState s;
+        r.choose(s);
+        ASSERT_TRUE(write_setting(file_, r.record, s));
+        const auto contents = [this] {
+            std::ifstream in(file_, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        const std::string written = contents();
+        const std::size_t at = RecordImage::offset(kSettingsRecordSize, static_cast<int>(r.record));
+        EXPECT_EQ(written.substr(at, r.stored.size()), r.stored);
+        CalcState back;
+        read_settings(file_, back);
+        EXPECT_EQ(back, s);
+        ASSERT_TRUE(write_setting(file_, r.record, back));
+        EXPECT_EQ(contents(), written);
+    }
+}
+
+// Save on exit is on for any nonzero integer; only 1 is the USA date format.
+TEST_F(SettingsFile, FlagsReadFromForeignIntegers) {
+    struct Row {
+        std::int16_t stored;
+        bool usa_dates;
+        bool save_on_exit;
+    };
+    for (const Row& r :
+         {Row{0, false, false}, Row{1, true, true}, Row{-1, false, true}, Row{2, false, true}}) {
+        SCOPED_TRACE(r.stored);
+        RecordImage image(kSettingsRecordSize);
+        image.put_int16(static_cast<int>(SettingsRecord::UsaDates), r.stored);
+        image.put_int16(static_cast<int>(SettingsRecord::SaveOnExit), r.stored);
+        std::ofstream(file_, std::ios::binary) << image.bytes();
+        CalcState s;
+        read_settings(file_, s);
+        EXPECT_EQ(s.usa_dates, r.usa_dates);
+        EXPECT_EQ(s.save_on_exit, r.save_on_exit);
+    }
+}
 
 }  // namespace
 }  // namespace vexio

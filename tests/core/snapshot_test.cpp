@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 // A value for every field of the map, each different from the others.
 CalcState busy_state() {
     CalcState s;
-    s.new_entry = 1, s.exponent_used = 1, s.lift_disabled = 1, s.sci_display = 1;
+    s.new_entry = true, s.exponent_used = true, s.lift_disabled = true, s.sci_display = true;
     s.entry_state = EntryState::RecallPending;
     s.entry_text = "12.5", s.entry_mantissa = 1.25, s.entry_exponent = -3, s.key_text = "5";
     s.stack_spill = 0.5, s.stack_x() = 2.5, s.stack_y() = 1, s.stack_z() = 3, s.stack_t() = 4;
@@ -33,23 +33,23 @@ CalcState busy_state() {
     for (std::size_t i = 0; i < s.memory.size(); ++i)
         s.memory[i] = 100.0 + static_cast<double>(i);
     s.decimals = 3, s.reserved_i1 = 1, s.format_text = "1,234.50";
-    s.registers_shown = 1, s.notepad_shown = 1, s.reserved_i2 = 2, s.exponent_entry = 1;
-    s.x_from_keyboard = 1, s.reserved_i3 = 3, s.calendar_mode = 1, s.calendar_return = 1;
-    s.reserved_i4 = 4, s.date_invalid = 1;
+    s.registers_shown = true, s.notepad_shown = true, s.reserved_i2 = 2, s.exponent_entry = true;
+    s.x_from_keyboard = true, s.reserved_i3 = 3, s.calendar_mode = true, s.calendar_return = true;
+    s.reserved_i4 = 4, s.date_invalid = true;
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
         s.date_day[k] = static_cast<std::int16_t>(20 + i);
         s.date_month[k] = 1 + i, s.date_year[k] = 1990 + i, s.date_correction[k] = 0.25 * i;
         s.date_adjusted_year[k] = 1989 + i, s.date_day_number[k] = 726000 + i;
     }
-    s.date_index = 2, s.day_count = 365, s.reserved_i5 = 5, s.scientific_layout = 1;
-    s.angle_factor = 0.017453292519943295, s.radians = 1, s.error_code = 13;
+    s.date_index = 2, s.day_count = 365, s.reserved_i5 = 5, s.scientific_layout = true;
+    s.angle_factor = 0.017453292519943295, s.radians = true, s.error_code = 13;
     for (std::size_t i = 0; i < s.display_texts.size(); ++i)
         s.display_texts[i] = "slot " + std::to_string(i);
-    s.memories_shown = 1, s.ca_shown = 1, s.ca_value = -2, s.usa_dates = 1;
+    s.memories_shown = true, s.ca_shown = true, s.ca_value = -2, s.usa_dates = true;
     s.stack_r() = 5, s.stack_s() = 6, s.stack_u() = 7, s.stack_v() = 8, s.colour = 6;
     s.complex_memory = {{{1, 90}, {-2, 45}, {3, -30}, {4, 720}}};
-    s.always_on_top = -1;
+    s.always_on_top = true;
     return s;
 }
 
@@ -100,6 +100,76 @@ TEST_F(SnapshotFile, ValuesSitAtTheirRecordOffsets) {
     EXPECT_EQ(static_cast<unsigned char>(b[850]), 3);
     EXPECT_EQ(b[851], 0);
     EXPECT_EQ(b.substr(125, 4), std::string("\x02\x00\xE9\x31", 4));  // record 6, one byte per char
+}
+
+// Each flag, set and clear, is the file's 16-bit integer at its record, and
+// what is read back writes the same bytes again.
+TEST_F(SnapshotFile, FlagsAreStoredAsTheirIntegersAndRoundTripByteExact) {
+    struct Flag {
+        bool CalcState::*member;
+        int record;
+        std::int16_t set;
+    };
+    using S = CalcState;
+    for (const Flag& f : {
+             Flag{&S::new_entry, 1, 1},
+             Flag{&S::exponent_used, 2, 1},
+             Flag{&S::lift_disabled, 3, 1},
+             Flag{&S::sci_display, 4, 1},
+             Flag{&S::registers_shown, 38, 1},
+             Flag{&S::notepad_shown, 39, 1},
+             Flag{&S::exponent_entry, 41, 1},
+             Flag{&S::x_from_keyboard, 42, 1},
+             Flag{&S::calendar_mode, 44, 1},
+             Flag{&S::calendar_return, 45, 1},
+             Flag{&S::date_invalid, 47, 1},
+             Flag{&S::scientific_layout, 75, 1},
+             Flag{&S::radians, 77, 1},
+             Flag{&S::memories_shown, 1898, 1},
+             Flag{&S::ca_shown, 1899, 1},
+             Flag{&S::usa_dates, 1901, 1},
+             Flag{&S::always_on_top, 1915, -1},
+         }) {
+        for (const bool on : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "record " << f.record << (on ? " set" : " clear"));
+            CalcState s = busy_state();
+            s.*f.member = on;
+            ASSERT_TRUE(save_snapshot(file_, s, SnapshotKind::AtExit));
+            const std::string written = bytes();
+            std::int16_t stored = 0;
+            std::memcpy(&stored, written.data() + (f.record - 1) * 25, sizeof stored);
+            EXPECT_EQ(stored, on ? f.set : 0);
+            const SnapshotLoad load = load_snapshot(file_, CalcState{}, SnapshotKind::AtExit);
+            ASSERT_EQ(load.status, SnapshotStatus::Ok);
+            EXPECT_EQ(load.state, s);
+            ASSERT_TRUE(save_snapshot(file_, load.state, SnapshotKind::AtExit));
+            EXPECT_EQ(bytes(), written);
+        }
+    }
+}
+
+// Any nonzero integer reads as a set flag, except the date format, where
+// only 1 is the USA order.
+TEST_F(SnapshotFile, FlagsReadFromForeignIntegers) {
+    struct Row {
+        int record;
+        std::int16_t stored;
+        bool CalcState::*member;
+        bool read;
+    };
+    using S = CalcState;
+    for (const Row& r : {Row{1, -1, &S::new_entry, true}, Row{44, 2, &S::calendar_mode, true},
+                         Row{1915, 1, &S::always_on_top, true},
+                         Row{1915, 0, &S::always_on_top, false}, Row{1901, 1, &S::usa_dates, true},
+                         Row{1901, -1, &S::usa_dates, false}, Row{1901, 2, &S::usa_dates, false}}) {
+        SCOPED_TRACE(testing::Message() << "record " << r.record << " holding " << r.stored);
+        std::string b(1915 * 25, '\0');
+        std::memcpy(b.data() + (r.record - 1) * 25, &r.stored, sizeof r.stored);
+        write_bytes(b);
+        const SnapshotLoad load = load_snapshot(file_, CalcState{}, SnapshotKind::AtExit);
+        ASSERT_EQ(load.status, SnapshotStatus::Ok);
+        EXPECT_EQ(load.state.*r.member, r.read);
+    }
 }
 
 TEST_F(SnapshotFile, BytesOutsideTheMapAreKept) {
@@ -153,7 +223,7 @@ TEST_F(SnapshotFile, UserSnapshotLeavesUpperStackColourAndComplexMemoriesAlone) 
     EXPECT_EQ(load.state.stack_v(), -4);
     EXPECT_EQ(load.state.colour, 2);
     EXPECT_EQ(load.state.complex_memory[2], (PolarValue{7, 7}));
-    EXPECT_EQ(load.state.always_on_top, -1);  // record 1915 belongs to both kinds
+    EXPECT_TRUE(load.state.always_on_top);  // record 1915 belongs to both kinds
 }
 
 TEST_F(SnapshotFile, MissingFileReadsAsZero) {

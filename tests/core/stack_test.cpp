@@ -26,7 +26,7 @@ TEST(Stack, LiftPushesVIntoSpillAndKeepsX) {
     lift(s);
     EXPECT_EQ(levels(s), (std::array<double, 8>{1, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(s.stack_spill, 8);
-    EXPECT_EQ(s.new_entry, 1);
+    EXPECT_TRUE(s.new_entry);
 }
 
 TEST(Stack, EnterLosesVWithoutTouchingSpill) {
@@ -37,8 +37,8 @@ TEST(Stack, EnterLosesVWithoutTouchingSpill) {
     enter(s);
     EXPECT_EQ(levels(s), (std::array<double, 8>{1, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(s.stack_spill, 99);
-    EXPECT_EQ(s.lift_disabled, 1);
-    EXPECT_EQ(s.new_entry, 1);
+    EXPECT_TRUE(s.lift_disabled);
+    EXPECT_TRUE(s.new_entry);
     EXPECT_EQ(s.entry_text, "");
 }
 
@@ -47,8 +47,8 @@ TEST(Stack, DropDuplicatesV) {
     fill(s);
     drop(s);
     EXPECT_EQ(levels(s), (std::array<double, 8>{1, 3, 4, 5, 6, 7, 8, 8}));
-    EXPECT_EQ(s.lift_disabled, 0);
-    EXPECT_EQ(s.new_entry, 1);
+    EXPECT_FALSE(s.lift_disabled);
+    EXPECT_TRUE(s.new_entry);
 }
 
 TEST(Stack, RollDownEightTimesRestoresEveryLevel) {
@@ -117,8 +117,8 @@ TEST(StackServices, RegistersRedrawOnlyWhenTheirWindowIsOpen) {
     services.write_memory(9, 5);
     EXPECT_EQ(registers, 0);
     EXPECT_EQ(memories, 0);
-    s.registers_shown = 1;
-    s.memories_shown = 1;
+    s.registers_shown = true;
+    s.memories_shown = true;
     services.write_stack(StackRegister::T, 7);
     services.write_memory(0, 6);
     EXPECT_EQ(s.stack_t(), 7);

@@ -58,7 +58,7 @@ class EffectTest : public EngineTest, public ::testing::WithParamInterface<Effec
 
 TEST_P(EffectTest, InTheOrderAsked) {
     const EffectRow& row = GetParam();
-    st.registers_shown = row.registers_shown ? 1 : 0;
+    st.registers_shown = row.registers_shown;
     press(row.before);
     press(row.key);
     std::vector<std::string> seen;

@@ -56,7 +56,7 @@ class EngineTest : public ::testing::Test {
     EngineTest() {
         st.entry_state = EntryState::ScientificIdle;
         st.scientific_layout = 1;
-        st.language = "it";
+        st.language = Language::Italian;
         st.decimals = 2;
         apply_angle_factor(st);
         shown.shown[static_cast<std::size_t>(Part::Display)] = true;

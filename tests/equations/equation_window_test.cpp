@@ -7,24 +7,19 @@
 
 #include "forms/window_frame.h"
 #include "memory_platform/fake_platform.h"
+#include "tests/stand_in_main.h"
 #include "tests/test_dir.h"
 
 namespace vexio {
 namespace {
 
-// A bare main window, so that closing the equation window has somewhere to go.
-class MainStub : public Form {
-  public:
-    MainStub() : Form("form1") { width = 4380; }
-};
-
 class EquationWindowTest : public testing::Test {
   protected:
     EquationWindowTest() {
-        session.state.language = "it";
+        session.state.language = Language::Italian;
         session.state.decimals = 2;
         session.state.sound_mode = SoundMode::OwnFiles;
-        session.desktop.register_form("form1", [] { return std::make_unique<MainStub>(); });
+        register_stand_in_main(session.desktop);
         register_equation_window(session);
         session.desktop.show(session.desktop.form("form1"));
         open_equation_window(session);
@@ -259,7 +254,7 @@ TEST_F(EquationWindowTest, PasteTakesTheWholeText) {
 }
 
 TEST_F(EquationWindowTest, CaptionsFollowTheLanguageAtActivation) {
-    session.state.language = "de";
+    session.state.language = Language::German;
     session.desktop.activate(session.desktop.form("form1"));
     session.desktop.activate(win());
     EXPECT_EQ(win().caption, "Gleichungen");
@@ -267,10 +262,6 @@ TEST_F(EquationWindowTest, CaptionsFollowTheLanguageAtActivation) {
     EXPECT_EQ(text("incolla_a"), "paste a");
     EXPECT_EQ(text("incolla_e"), "incolla e");
     EXPECT_EQ(win().menu("ingombro").caption, "&Minimalwindow");
-    session.state.language = "xx";
-    session.desktop.activate(session.desktop.form("form1"));
-    session.desktop.activate(win());
-    EXPECT_EQ(text("calcola"), "Rechnen");
 }
 
 TEST_F(EquationWindowTest, CompactAndReopening) {

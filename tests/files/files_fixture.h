@@ -13,28 +13,21 @@
 #include "files/file_windows.h"
 #include "memory_platform/fake_platform.h"
 #include "session/session.h"
+#include "tests/stand_in_main.h"
 #include "tests/test_dir.h"
 
 namespace vexio::testing {
 
 namespace fs = std::filesystem;
 
-// Stands in for the main window, with the always-on-top menu item.
-class StubMain : public Form {
-  public:
-    StubMain() : Form("form1") {
-        menus().push_back({.name = "piano", .caption = "Sempre in &primo piano"});
-    }
-};
-
 // A session with the file windows registered, a shown stub main window, and
 // the process working in a fresh temporary directory (where the dialogs start).
 class FilesFixture : public ::testing::Test {
   protected:
     FilesFixture() {
-        s.state.language = "it";
+        s.state.language = Language::Italian;
         s.state.sound_mode = SoundMode::OwnFiles;
-        s.desktop.register_form("form1", [] { return std::make_unique<StubMain>(); });
+        register_stand_in_main(s.desktop);
         register_file_windows(s);
         s.restore_windows = [this] { ++restores; };
         main = &s.desktop.form("form1");

@@ -12,7 +12,7 @@ namespace {
 class Notepad : public FilesFixture {
   protected:
     NotepadWindow& note() {
-        if (s.state.notepad_shown != 1) toggle_notepad(s);
+        if (!s.state.notepad_shown) toggle_notepad(s);
         return s.desktop.form_as<NotepadWindow>("Form3");
     }
 
@@ -175,10 +175,10 @@ TEST_F(Notepad, ANameTheListsWouldHideIsRefusedWithForm9) {
 TEST_F(Notepad, HidingAndShowingKeepsTheText) {
     note().user_text("Note", -1, "da ricordare");
     toggle_notepad(s);
-    EXPECT_EQ(s.state.notepad_shown, 0);
+    EXPECT_FALSE(s.state.notepad_shown);
     EXPECT_FALSE(shown("Form3"));
     toggle_notepad(s);
-    EXPECT_EQ(s.state.notepad_shown, 1);
+    EXPECT_TRUE(s.state.notepad_shown);
     ASSERT_TRUE(shown("Form3"));
     EXPECT_EQ(note().note(), "da ricordare");
 }
@@ -196,7 +196,7 @@ TEST_F(Notepad, ItsCloseCommandHidesItAndKeepsTheNote) {
     note().user_text("Note", -1, "non perdere");
     EXPECT_FALSE(s.desktop.close(note()));
     EXPECT_FALSE(shown("Form3"));
-    EXPECT_EQ(s.state.notepad_shown, 0);
+    EXPECT_FALSE(s.state.notepad_shown);
     EXPECT_EQ(note().note(), "non perdere");
 }
 
@@ -238,7 +238,7 @@ TEST_F(Notepad, CopyCutAndPasteWorkOnTheSelectionInCharacters) {
 }
 
 TEST_F(Notepad, DialogsKeepTheTopmostBandInOrder) {
-    s.state.always_on_top = -1;
+    s.state.always_on_top = true;
     NotepadWindow& n = note();
     s.desktop.activate(n);
     EXPECT_TRUE(n.topmost);
@@ -250,7 +250,7 @@ TEST_F(Notepad, DialogsKeepTheTopmostBandInOrder) {
     shown("Form7")->click("annulla");
     EXPECT_TRUE(main->topmost);
 
-    s.state.always_on_top = 0;
+    s.state.always_on_top = false;
     s.desktop.activate(*main);
     s.desktop.activate(n);
     EXPECT_FALSE(n.topmost);

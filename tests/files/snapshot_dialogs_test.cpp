@@ -36,7 +36,7 @@ class SnapshotDialogs : public FilesFixture {
 
 TEST_F(SnapshotDialogs, SaveAndLoadBringBackTheStateButNotTheHiddenLevels) {
     s.state.stack_x() = 3, s.state.stack_y() = -1.5, s.state.memory[8] = 42;
-    s.state.usa_dates = 1, s.state.ca_value = 7;
+    s.state.usa_dates = true, s.state.ca_value = 7;
     s.state.display_texts[1] = "1.5", s.state.display_texts[2] = "03";
     s.state.stack_r() = 9, s.state.stack_s() = 8, s.state.stack_u() = 7, s.state.stack_v() = 6;
     s.state.colour = 2, s.state.complex_memory[1] = {5, 30};
@@ -48,7 +48,7 @@ TEST_F(SnapshotDialogs, SaveAndLoadBringBackTheStateButNotTheHiddenLevels) {
     EXPECT_TRUE(platform.messages().empty()) << "a new name asks nothing";
 
     s.state = CalcState{};
-    s.state.language = "it";
+    s.state.language = Language::Italian;
     s.state.stack_r() = 1, s.state.stack_s() = 2, s.state.stack_u() = 3, s.state.stack_v() = 4;
     s.state.colour = 5, s.state.complex_memory[1] = {-1, 90};
     const CalcState before_load = s.state;
@@ -59,7 +59,7 @@ TEST_F(SnapshotDialogs, SaveAndLoadBringBackTheStateButNotTheHiddenLevels) {
     EXPECT_EQ(s.state.stack_x(), 3);
     EXPECT_EQ(s.state.stack_y(), -1.5);
     EXPECT_EQ(s.state.memory[8], 42);
-    EXPECT_EQ(s.state.usa_dates, 1);
+    EXPECT_TRUE(s.state.usa_dates);
     EXPECT_EQ(s.state.ca_value, 7);
     EXPECT_EQ(s.state.display_texts[1], saved.display_texts[1]);
     EXPECT_EQ(s.state.display_texts[2], saved.display_texts[2]);
@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SnapshotDialogs, TheMainWindowLeavesTheTopmostBandWhileADialogIsOpen) {
-    s.state.always_on_top = -1;
+    s.state.always_on_top = true;
     main->topmost = true;
     open_save_dialog(s);
     EXPECT_FALSE(main->topmost);
@@ -342,14 +342,14 @@ TEST_F(SnapshotDialogs, TheMainWindowLeavesTheTopmostBandWhileADialogIsOpen) {
 }
 
 TEST_F(SnapshotDialogs, AfterLoadingTheTopmostBandFollowsTheFile) {
-    s.state.always_on_top = 0;
+    s.state.always_on_top = false;
     save_as("piatto", dir);
-    s.state.always_on_top = -1;
+    s.state.always_on_top = true;
     main->topmost = true;
     main->menu("piano").checked = true;
 
     load_from("piatto.95d", dir);
-    EXPECT_EQ(s.state.always_on_top, 0);
+    EXPECT_FALSE(s.state.always_on_top);
     EXPECT_FALSE(main->topmost);
     EXPECT_FALSE(main->menu("piano").checked);
 }
@@ -366,7 +366,7 @@ class DialogCaptions : public SnapshotDialogs, public ::testing::WithParamInterf
 
 TEST_P(DialogCaptions, FollowTheLanguage) {
     const CaptionCase& c = GetParam();
-    s.state.language = c.language;
+    s.state.language = language_of(c.language);
     open_save_dialog(s);
     Form& save = *shown("Form6");
     EXPECT_EQ(save.caption, c.save_title);
@@ -393,7 +393,7 @@ struct BoxCase {
 class ErrorBoxTexts : public SnapshotDialogs, public ::testing::WithParamInterface<BoxCase> {};
 
 TEST_P(ErrorBoxTexts, Table) {
-    s.state.language = GetParam().language;
+    s.state.language = language_of(GetParam().language);
     Form& box = s.desktop.form(GetParam().box);
     EXPECT_EQ(box.ctl("Label1").text, GetParam().line);
     EXPECT_EQ(box.ctl("Command1").text, "O.K.");

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "forms/desktop.h"
 
 namespace vexio {
@@ -127,6 +132,17 @@ TEST(Desktop, ModalContinuationRunsWhenTheDialogCloses) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(d.modal(), nullptr);
     EXPECT_TRUE(d.finished());
+}
+
+// A second window under a taken name would be ignored, and whoever registered it would drive
+// the first one believing it theirs.
+TEST(Desktop, ANameIsRegisteredOnlyOnce) {
+    Desktop d;
+    d.register_form("Pad", [] { return std::make_unique<Pad>(); });
+    EXPECT_THROW(d.register_form("Pad", [] { return std::make_unique<Form>("Pad"); }),
+                 std::logic_error);
+    EXPECT_EQ(d.registered(), std::vector<std::string>{"Pad"});
+    EXPECT_NE(dynamic_cast<Pad*>(&d.form("Pad")), nullptr);
 }
 
 // Which window each belongs to, for the window manager to keep it with that one: a dialog its

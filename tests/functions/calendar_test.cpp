@@ -53,7 +53,7 @@ TEST(Calendar, DaysAddedAndCounted) {
          }) {
         const double n = n_of(r.from) + r.days;
         EXPECT_EQ(date_from_day_number(n), r.to) << r.name;
-        EXPECT_EQ(short_day_name(weekday_of(n), "it"), r.weekday_it) << r.name;
+        EXPECT_EQ(short_day_name(weekday_of(n), Language::Italian), r.weekday_it) << r.name;
     }
     EXPECT_EQ(n_of({1, 1, 1998}) - n_of({31, 8, 1997}), 123);
     EXPECT_EQ(n_of({31, 8, 1997}) - n_of({1, 1, 1998}), -123);
@@ -82,12 +82,12 @@ TEST(Calendar, DifferencesMatchTheStandardCalendarOnRandomDates) {
 }
 
 TEST(Calendar, DayNamesInEveryLanguageAndTheirTranslation) {
-    EXPECT_EQ(short_day_name(2, "en"), "Sun");
-    EXPECT_EQ(short_day_name(4, "de"), "Die");
-    EXPECT_EQ(short_day_name(4, "fr"), "");
-    EXPECT_EQ(translate_day_name("Die", "it"), "Mar");
-    EXPECT_EQ(translate_day_name("Mon", "it"), "Lun");
-    EXPECT_EQ(translate_day_name("xyz", "it"), std::nullopt);
+    EXPECT_EQ(short_day_name(2, Language::English), "Sun");
+    EXPECT_EQ(short_day_name(4, Language::German), "Die");
+    EXPECT_EQ(short_day_name(7, Language::English), "");
+    EXPECT_EQ(translate_day_name("Die", Language::Italian), "Mar");
+    EXPECT_EQ(translate_day_name("Mon", Language::Italian), "Lun");
+    EXPECT_EQ(translate_day_name("xyz", Language::Italian), std::nullopt);
 }
 
 TEST(Calendar, DateValuesSplitExactly) {

@@ -36,7 +36,7 @@ TEST_F(AboutWindowTest, OkClosesWithTheKeySoundAndReturnsToTheMainWindow) {
 }
 
 TEST_F(AboutWindowTest, WithAlwaysOnTopOffTheMainWindowStaysOutOfTheBand) {
-    s.state.always_on_top = 0;
+    s.state.always_on_top = false;
     open_about_window(s);
     EXPECT_FALSE(box()->topmost);
     EXPECT_FALSE(main->topmost);
@@ -45,7 +45,7 @@ TEST_F(AboutWindowTest, WithAlwaysOnTopOffTheMainWindowStaysOutOfTheBand) {
 }
 
 TEST_F(AboutWindowTest, WithAlwaysOnTopOnBothShareTheBandAndTheMainWindowStays) {
-    s.state.always_on_top = -1;
+    s.state.always_on_top = true;
     main->topmost = true;
     open_about_window(s);
     EXPECT_TRUE(box()->topmost);

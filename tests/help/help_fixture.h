@@ -9,78 +9,10 @@
 #include "help/help_windows.h"
 #include "memory_platform/fake_platform.h"
 #include "session/session.h"
+#include "tests/stand_in_main.h"
 #include "tests/test_dir.h"
 
 namespace vexio::testing {
-
-// A main window with the names of form1's keys and menus that the help windows and
-// the language switch touch, as designed in Italian; it counts its activations.
-class StandInMain : public Form {
-  public:
-    StandInMain() : Form("form1") {
-        width = 4380;
-        height = 6240;
-        for (auto [name, text] : {std::pair{"salva", "salva"},
-                                  {"carica", "apri"},
-                                  {"rcl", "Ric"},
-                                  {"copia", "copia"},
-                                  {"incolla", "incolla"},
-                                  {"giu", "GIU"},
-                                  {"last", "ULT"},
-                                  {"decimali", "&dec"},
-                                  {"numero_periodi", "sen"},
-                                  {"entra", "ENT"},
-                                  {"sto", "Mem"}}) {
-            add({.name = name, .kind = ControlKind::Button, .text = text});
-        }
-        add({.name = "Command1", .index = 10, .kind = ControlKind::Button, .text = ","});
-        add({.name = "indica", .kind = ControlKind::Label, .text = "E"});
-        add({.name = "nom_giorno", .kind = ControlKind::Label});
-        add({.name = "calend", .kind = ControlKind::Label});
-
-        menus() = {
-            {.name = "guida",
-             .caption = "Menu",
-             .items = {{.name = "Ling",
-                        .caption = "&Lingua",
-                        .items = {{.name = "ita", .caption = "&Italiano", .checked = true},
-                                  {.name = "deu", .caption = "&Deutsch"},
-                                  {.name = "eng", .caption = "&English"}}},
-                       {.name = "gui", .caption = "Guida"},
-                       {.name = "formato",
-                        .caption = "&Formato data",
-                        .items = {{.name = "eur", .caption = "&Europa (31/08/1869)"},
-                                  {.name = "usa", .caption = "&USA (08/31/1869)"}}},
-                       {.name = "uscita", .caption = "&Salva in uscita"},
-                       {.name = "piano", .caption = "Sempre in &primo piano"},
-                       {.name = "sep", .caption = "-"},
-                       {.name = "fine", .caption = "E&xit"}}},
-            {.name = "colore",
-             .caption = "Colore",
-             .items = {{.name = "ver", .caption = "Verde"},
-                       {.name = "ver1", .caption = "Verde scuro"},
-                       {.name = "ros", .caption = "Rosso"},
-                       {.name = "ros1", .caption = "Rosso scuro"},
-                       {.name = "azz", .caption = "Azzurro"},
-                       {.name = "blu", .caption = "Blu"},
-                       {.name = "blu1", .caption = "Blu scuro"},
-                       {.name = "ner", .caption = "Nero"},
-                       {.name = "gri", .caption = "Argento"}}},
-            {.name = "suono",
-             .caption = "Suono",
-             .items = {{.name = "suo1", .caption = "Suono &proprio"},
-                       {.name = "suo", .caption = "Suono predefinito di &Windows"},
-                       {.name = "suo2", .caption = "&Nessun suono"}}},
-            {.name = "Tastiera",
-             .caption = "Tastiera",
-             .items = {{.name = "tasti", .caption = "&Comandi da tastiera"}}},
-            {.name = "info", .caption = "&Vexio!"},
-        };
-        set_focus("entra");
-    }
-    void activate() override { ++activations; }
-    int activations = 0;
-};
 
 // Every caption of a form, keys and menu items, as "name(index)=text" lines.
 inline std::vector<std::string> all_captions(const Form& f) {
@@ -105,9 +37,9 @@ class HelpFixture : public ::testing::Test {
     HelpFixture() {
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
-        s.state.language = "it";
+        s.state.language = Language::Italian;
         s.state.sound_mode = SoundMode::OwnFiles;
-        s.desktop.register_form("form1", [] { return std::make_unique<StandInMain>(); });
+        register_stand_in_main(s.desktop);
         register_help_windows(s);
         main = &s.desktop.form_as<StandInMain>("form1");
         main->left = 10;

@@ -162,7 +162,7 @@ TEST_F(KeyboardWindowTest, CardNeverKeepsTheFocus) {
 TEST_F(KeyboardWindowTest, CardLanguageIsChosenWhenLoaded) {
     for (auto [language, italian] :
          {std::pair{"it", true}, std::pair{"de", false}, std::pair{"en", false}}) {
-        s.state.language = language;
+        s.state.language = language_of(language);
         toggle_keyboard_window(s);
         EXPECT_EQ(card()->ctl("Text1").visible, italian) << language;
         EXPECT_EQ(card()->ctl("Text2").visible, !italian) << language;
@@ -173,13 +173,13 @@ TEST_F(KeyboardWindowTest, CardLanguageIsChosenWhenLoaded) {
 }
 
 TEST_F(KeyboardWindowTest, ActivationKeepsTheMainWindowOnTopOnlyWhenAsked) {
-    s.state.always_on_top = -1;
+    s.state.always_on_top = true;
     toggle_keyboard_window(s);
     EXPECT_TRUE(card()->topmost);
     EXPECT_TRUE(main->topmost);
     toggle_keyboard_window(s);
 
-    s.state.always_on_top = 0;
+    s.state.always_on_top = false;
     main->topmost = true;
     toggle_keyboard_window(s);
     EXPECT_TRUE(card()->topmost);

@@ -7,17 +7,10 @@
 #include "memory_platform/fake_platform.h"
 #include "program/program_windows.h"
 #include "session/session.h"
+#include "tests/stand_in_main.h"
 #include "tests/test_dir.h"
 
 namespace vexio::testing {
-
-// Stands in for the main window: counts its activations.
-class StubMain : public Form {
-  public:
-    StubMain() : Form("form1") {}
-    void activate() override { ++activations; }
-    int activations = 0;
-};
 
 // A session with a shown stub main window and the program's other windows registered.
 class CompanionFixture : public ::testing::Test {
@@ -25,9 +18,9 @@ class CompanionFixture : public ::testing::Test {
     CompanionFixture() {
         s.state.decimals = 2;
         s.state.sound_mode = SoundMode::OwnFiles;
-        s.desktop.register_form("form1", [] { return std::make_unique<StubMain>(); });
-        register_windows(s);  // the stub, registered first, stands for form1
-        main = &s.desktop.form_as<StubMain>("form1");
+        register_stand_in_main(s.desktop);
+        register_companion_windows(s);
+        main = &s.desktop.form_as<StandInMain>("form1");
         main->left = 300;
         main->top = 450;
         s.desktop.show(*main);
@@ -36,7 +29,7 @@ class CompanionFixture : public ::testing::Test {
     TestDir home;
     FakePlatform platform{home.path().string()};
     Session s{platform};
-    StubMain* main = nullptr;
+    StandInMain* main = nullptr;
 };
 
 }  // namespace vexio::testing

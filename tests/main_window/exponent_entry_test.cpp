@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/text_number.h"
-#include "main_fixture.h"
 #include "engine/entry_text.h"
+#include "main_fixture.h"
 
 namespace vexio::main_test {
 namespace {

@@ -27,7 +27,7 @@ class CharMapTest : public ::testing::TestWithParam<CharRow> {};
 TEST_P(CharMapTest, Key) {
     const CharRow& row = GetParam();
     CalcState s;
-    s.language = row.language;
+    s.language = language_of(row.language);
     s.entry_state = row.state;
     const CharKey* k = key_for(row.character, s, row.card_open);
     if (std::string(row.control).empty() && row.index == 0) {
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, LastXByLetterDependsOnLanguage) {
     main->key({.code = keys::Enter});
     type(U"3+l");
     EXPECT_DOUBLE_EQ(st().stack_x(), 5);
-    st().language = "de";
+    st().language = Language::German;
     type(U"l");
     EXPECT_DOUBLE_EQ(st().stack_x(), 3);
     type(U"U");

@@ -36,7 +36,7 @@ class ChronoTest : public CalendarTest, public ::testing::WithParamInterface<For
 
 TEST_P(ChronoTest, DifferencesAndAddedDays) {
     const bool usa = GetParam().usa;
-    st().usa_dates = usa ? 1 : 0;
+    st().usa_dates = usa;
     press("CAL");
     std::mt19937 random(19970831);
     // From 01/01/1601 to 31/12/2399: four centuries with every leap-year rule.

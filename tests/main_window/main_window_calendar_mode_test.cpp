@@ -15,8 +15,8 @@ const std::vector<std::pair<std::string, int>> kFunctionKeys{
 TEST_F(CalendarTest, CalKeySwitchesTheLayout) {
     press("1 2");
     press("CAL");
-    EXPECT_EQ(st().calendar_mode, 1);
-    EXPECT_EQ(st().scientific_layout, 0);
+    EXPECT_TRUE(st().calendar_mode);
+    EXPECT_FALSE(st().scientific_layout);
     EXPECT_EQ(st().entry_state, EntryState::CalendarIdle);
     for (const auto& [name, index] : kFunctionKeys)
         EXPECT_FALSE(main->ctl(name, index).visible) << name << index;
@@ -28,8 +28,8 @@ TEST_F(CalendarTest, CalKeySwitchesTheLayout) {
     EXPECT_TRUE(main->ctl("Timer1").enabled);
 
     press("CAL");
-    EXPECT_EQ(st().calendar_mode, 0);
-    EXPECT_EQ(st().scientific_layout, 1);
+    EXPECT_FALSE(st().calendar_mode);
+    EXPECT_TRUE(st().scientific_layout);
     EXPECT_EQ(st().entry_state, EntryState::ScientificIdle);
     for (const auto& [name, index] : kFunctionKeys)
         EXPECT_TRUE(main->ctl(name, index).visible) << name << index;
@@ -94,7 +94,7 @@ struct LanguageRow {
 class LanguageTest : public CalendarTest, public ::testing::WithParamInterface<LanguageRow> {};
 
 TEST_P(LanguageTest, DayNameAndDateKey) {
-    st().language = GetParam().language;
+    st().language = language_of(GetParam().language);
     press("CAL 30/08/1997 ENT 1 d");
     EXPECT_EQ(day_name(), GetParam().day);
     EXPECT_EQ(main->ctl("numero_periodi").text, GetParam().key);
@@ -108,12 +108,12 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest,
 
 TEST_F(CalendarTest, LanguageSwitchTranslatesTheDayName) {
     press("CAL 30/08/1997 ENT 1 d");
-    switch_language(s, "en");
+    switch_language(s, Language::English);
     EXPECT_EQ(day_name(), "Sun");
     EXPECT_EQ(main->ctl("numero_periodi").text, "D/days");
-    switch_language(s, "de");
+    switch_language(s, Language::German);
     EXPECT_EQ(day_name(), "Son");
-    switch_language(s, "it");
+    switch_language(s, Language::Italian);
     EXPECT_EQ(day_name(), "Dom");
     EXPECT_EQ(main->ctl("numero_periodi").text, "Data/gg");
 }

@@ -68,7 +68,7 @@ TEST_F(CalendarTest, DateValueAndPartsInX) {
     EXPECT_EQ(st().date_day[0], 31);
     EXPECT_EQ(st().date_month[0], 8);
     EXPECT_EQ(st().date_year[0], 1997);
-    st().usa_dates = 1;
+    st().usa_dates = true;
     press("ENT 08/31/1997");
     EXPECT_DOUBLE_EQ(st().stack_x(), 8.311997);
     EXPECT_EQ(st().date_day[0], 31);
@@ -80,7 +80,7 @@ TEST_F(CalendarTest, EnterCopiesTheDateIntoYWithoutLift) {
     EXPECT_DOUBLE_EQ(st().stack_y(), 31.081997);
     EXPECT_DOUBLE_EQ(st().stack_z(), 0);
     EXPECT_EQ(st().date_day[1], 31);
-    EXPECT_EQ(st().calendar_return, 0);
+    EXPECT_FALSE(st().calendar_return);
 }
 
 TEST_F(CalendarTest, DateKeyResultsAndLastX) {
@@ -91,11 +91,11 @@ TEST_F(CalendarTest, DateKeyResultsAndLastX) {
     press("ENT 01/01/1998 d");
     EXPECT_DOUBLE_EQ(st().stack_x(), 23);
     EXPECT_DOUBLE_EQ(st().last_x, 1.011998);
-    EXPECT_EQ(st().lift_disabled, 0);
+    EXPECT_FALSE(st().lift_disabled);
 }
 
 std::string message(ErrorCode code) {
-    return std::string(*error_text(static_cast<int>(code), "it"));
+    return std::string(*error_text(static_cast<int>(code), Language::Italian));
 }
 
 // A date that is wrong, found while typing or at ENT or the date key: the
@@ -112,7 +112,7 @@ TEST_P(BadDateTest, MessageAndYUnchanged) {
     press(std::string("CAL 7 ENT ") + GetParam().keys);
     EXPECT_EQ(display(), message(GetParam().code));
     EXPECT_DOUBLE_EQ(st().stack_y(), 7);
-    EXPECT_EQ(st().new_entry, 1);
+    EXPECT_TRUE(st().new_entry);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +159,7 @@ TEST_F(CalendarTest, WrongDateAtTheDateKeyLeavesLastX) {
 }
 
 TEST_F(CalendarTest, DateRecalledInUsaFormatCountsAsTyped) {
-    st().usa_dates = 1;
+    st().usa_dates = true;
     press("CAL 08/31/1997 Mem 3 Can 1 ENT Ric 3");
     EXPECT_EQ(display(), "08/31/1997");
     EXPECT_EQ(st().entry_state, EntryState::CalendarIdle);
@@ -244,7 +244,7 @@ TEST_F(CalendarTest, StoreDivideCompletesInCalendarMode) {
 TEST_F(CalendarTest, DateKeyDropsAPendingStore) {
     press("CAL 31/08/1997 ENT 100 Mem d");
     EXPECT_EQ(st().entry_state, EntryState::CalendarIdle);
-    EXPECT_EQ(st().calendar_return, 0);
+    EXPECT_FALSE(st().calendar_return);
     EXPECT_DOUBLE_EQ(st().stack_x(), 100);
     press("d");
     EXPECT_EQ(display(), "09/12/1997");

@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, PasteOfNothingOnlyLifts) {
     press("incolla");
     EXPECT_DOUBLE_EQ(st().stack_x(), 5);
     EXPECT_DOUBLE_EQ(st().stack_y(), 5);
-    EXPECT_EQ(st().lift_disabled, 1);
+    EXPECT_TRUE(st().lift_disabled);
 }
 
 TEST_F(MainWindowTest, CopyThenPasteRoundTrips) {

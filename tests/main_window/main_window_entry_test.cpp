@@ -65,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, EighteenDigitsFillTheDisplay) {
     press("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1");
     EXPECT_EQ(display().size(), 24u);
-    EXPECT_EQ(st().entry_overflow, 0);
+    EXPECT_FALSE(st().entry_overflow);
     press("1");
-    EXPECT_EQ(st().entry_overflow, 1);
+    EXPECT_TRUE(st().entry_overflow);
     EXPECT_EQ(st().entry_text, "1111111111111111111");
 }
 
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, ExponentBackspace) {
 
 TEST_F(MainWindowTest, ExponentOverflowEndsTheEntryAndKeepsX) {
     press("1 esp 9 9 9");
-    EXPECT_EQ(st().exponent_entry, 0);
+    EXPECT_FALSE(st().exponent_entry);
     EXPECT_TRUE(main->ctl("visualizzatore").visible);
     EXPECT_FALSE(main->ctl("esponente").visible);
     EXPECT_TRUE(std::isfinite(st().stack_x()));
@@ -153,9 +153,9 @@ TEST_F(MainWindowTest, ItalianSeparators) {
 TEST_F(MainWindowTest, EntryDisplayCountsCharactersNotBytes) {
     platform.set_number_format({.thousands = U'\u00A0', .decimal = U','});
     press("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1");
-    EXPECT_EQ(st().entry_overflow, 0);
+    EXPECT_FALSE(st().entry_overflow);
     press("1");
-    EXPECT_EQ(st().entry_overflow, 1);
+    EXPECT_TRUE(st().entry_overflow);
 }
 
 TEST_F(MainWindowTest, DigitsPlayTheDigitSound) {

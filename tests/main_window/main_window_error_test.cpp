@@ -13,13 +13,13 @@ struct ErrorRow {
 class ErrorTest : public MainWindowTest, public ::testing::WithParamInterface<ErrorRow> {};
 
 TEST_P(ErrorTest, MessageInTheDisplay) {
-    st().language = GetParam().language;
+    st().language = language_of(GetParam().language);
     press(GetParam().keys);
     EXPECT_EQ(display(), GetParam().message);
     EXPECT_EQ(platform.sounds().back(), "ahi.wav");
     EXPECT_EQ(st().error_code, 0);
-    EXPECT_EQ(st().new_entry, 1);
-    EXPECT_EQ(st().lift_disabled, 1);
+    EXPECT_TRUE(st().new_entry);
+    EXPECT_TRUE(st().lift_disabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,14 +54,6 @@ TEST_F(MainWindowTest, DecimalsThenArithmeticEndsThePendingState) {
     EXPECT_EQ(st().entry_state, EntryState::Plain);
 }
 
-TEST_F(MainWindowTest, UnknownLanguageShowsNoTextButResetsTheEntry) {
-    press("5 ENT 0");
-    st().language = "fr";
-    press("/");
-    EXPECT_EQ(display(), "0.");
-    EXPECT_EQ(st().new_entry, 1);
-}
-
 TEST_F(MainWindowTest, SciKeyBringsTheNumberBack) {
     press("5 ENT 0 / SCI");
     EXPECT_EQ(display(), "0.00E00");
@@ -75,7 +67,7 @@ TEST_F(MainWindowTest, ErrorDuringExponentEntryIsShown) {
     press("0 esp 5 /");
     EXPECT_TRUE(main->ctl("visualizzatore").visible);
     EXPECT_EQ(display(), "Divisione per zero");
-    EXPECT_EQ(st().exponent_entry, 0);
+    EXPECT_FALSE(st().exponent_entry);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ class FunctionKeysTest : public MainWindowTest {
         }
     }
     void radians() {
-        if (st().radians == 0) keys("rad");
+        if (!st().radians) keys("rad");
     }
 };
 
@@ -71,8 +71,8 @@ TEST_P(FunctionValueTest, LeavesX) {
     if (GetParam().radians) radians();
     keys(GetParam().keys);
     EXPECT_NEAR(st().stack_x(), GetParam().x, std::fabs(GetParam().x) * 1e-15 + 1e-300);
-    EXPECT_EQ(st().lift_disabled, 0);
-    EXPECT_EQ(st().new_entry, 1);
+    EXPECT_FALSE(st().lift_disabled);
+    EXPECT_TRUE(st().new_entry);
 }
 
 const double kSinhHalfPi = std::sinh(kPi / 2);
@@ -133,7 +133,7 @@ TEST_P(FunctionErrorTest, ShowsTheCode) {
     EXPECT_EQ(st().stack_x(), GetParam().x);
     EXPECT_EQ(st().last_x, GetParam().last_x);
     EXPECT_EQ(platform.sounds().back(), "ahi.wav");
-    EXPECT_EQ(st().lift_disabled, 1);
+    EXPECT_TRUE(st().lift_disabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,10 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 TEST_F(FunctionKeysTest, OutOfRangeFollowsTheLanguage) {
-    st().language = "en";
+    st().language = Language::English;
     keys("2 aSe");
     EXPECT_EQ(display(), "Fori dei valori consentiti");
-    st().language = "de";
+    st().language = Language::German;
     keys("aSe");
     EXPECT_EQ(display(), "Außerhalb der zulässigen Werte");
 }
@@ -263,7 +263,7 @@ TEST_F(FunctionKeysTest, GuardStopsTheFirstBankWhileMemIsPending) {
     for (const char* key : {"sen", "cos", "tan", "at", "rad"}) {
         keys(std::string("Can 3 0 Mem ") + key);
         EXPECT_EQ(st().stack_x(), 30) << key;
-        EXPECT_EQ(st().radians, 0) << key;
+        EXPECT_FALSE(st().radians) << key;
         EXPECT_EQ(st().entry_state, EntryState::StorePending) << key;
     }
     keys("Can 3 0 Ric sen");
@@ -288,18 +288,18 @@ TEST_F(FunctionKeysTest, SecondBankComputesWithMemPendingAndKeepsLastX) {
 
 TEST_F(FunctionKeysTest, GuardReturnsToCalendarModeWhenStartedThere) {
     st().entry_state = EntryState::StorePending;
-    st().calendar_return = 1;
+    st().calendar_return = true;
     st().stack_x() = 30;
     keys("cos");
     EXPECT_EQ(st().entry_state, EntryState::CalendarIdle);
-    EXPECT_EQ(st().calendar_return, 0);
+    EXPECT_FALSE(st().calendar_return);
     EXPECT_EQ(st().stack_x(), 30);
 }
 
 TEST_F(FunctionKeysTest, CalendarPrologueBeforeAPercentKey) {
     keys("8 0 ENT 2 0");
     st().entry_state = EntryState::RecallPending;
-    st().calendar_return = 1;
+    st().calendar_return = true;
     keys("%T");
     EXPECT_EQ(st().entry_state, EntryState::CalendarIdle);
     EXPECT_EQ(st().stack_x(), 25);
@@ -310,7 +310,7 @@ TEST_F(FunctionKeysTest, UnitKeyTogglesCaptionAndFactor) {
     EXPECT_EQ(main->ctl("valore_futuro").text, "rad");
     keys("rad");
     EXPECT_EQ(main->ctl("valore_futuro").text, "°");
-    EXPECT_EQ(st().radians, 1);
+    EXPECT_TRUE(st().radians);
     EXPECT_EQ(st().angle_factor, 1);
     keys("rad");
     EXPECT_EQ(main->ctl("valore_futuro").text, "rad");
@@ -323,7 +323,7 @@ TEST_F(FunctionKeysTest, KeyEndsExponentEntry) {
     keys("2 esp 2 rx");
     EXPECT_TRUE(main->ctl("visualizzatore").visible);
     EXPECT_FALSE(main->ctl("mantissa").visible);
-    EXPECT_EQ(st().exponent_entry, 0);
+    EXPECT_FALSE(st().exponent_entry);
     EXPECT_EQ(display(), "14.14");
     EXPECT_EQ(st().last_x, 200);
 }
@@ -348,7 +348,7 @@ TEST_F(FunctionKeysTest, KeyboardLettersReachTheKeys) {
     type(U"p");
     EXPECT_DOUBLE_EQ(st().stack_x(), 45);
     type(U"f");
-    EXPECT_EQ(st().radians, 1);
+    EXPECT_TRUE(st().radians);
     keys("Can 8 0 ENT 2 0");
     type(U"T");
     EXPECT_EQ(st().stack_x(), 25);
@@ -360,15 +360,15 @@ TEST_F(FunctionKeysTest, NormalLayoutFollowsTheSavedUnit) {
     main->ctl("numero_periodi").text = "Data/gg";
     main->ctl("numero_periodi").width = 1000;
     main->ctl("calend").visible = true;
-    st().calendar_mode = 1;
-    st().scientific_layout = 0;
+    st().calendar_mode = true;
+    st().scientific_layout = false;
     st().entry_state = EntryState::CalendarIdle;
-    st().radians = 1;
-    st().language = "en";
+    st().radians = true;
+    st().language = Language::English;
     main->normal_layout_on();
     EXPECT_EQ(st().entry_state, EntryState::ScientificIdle);
-    EXPECT_EQ(st().calendar_mode, 0);
-    EXPECT_EQ(st().scientific_layout, 1);
+    EXPECT_FALSE(st().calendar_mode);
+    EXPECT_TRUE(st().scientific_layout);
     EXPECT_EQ(st().angle_factor, 1);
     EXPECT_EQ(main->ctl("valore_futuro").text, "°");
     EXPECT_EQ(main->ctl("numero_periodi").text, "sen");

@@ -13,11 +13,11 @@ namespace {
 TEST_F(MainWindowTest, StartUpState) {
     EXPECT_TRUE(started);
     EXPECT_EQ(main->caption, "Vexio");
-    EXPECT_EQ(st().language, "it");
+    EXPECT_EQ(st().language, Language::Italian);
     EXPECT_EQ(st().decimals, 2);
-    EXPECT_EQ(st().radians, 0);
+    EXPECT_FALSE(st().radians);
     EXPECT_EQ(st().reserved_i1, 1);
-    EXPECT_EQ(st().scientific_layout, 1);
+    EXPECT_TRUE(st().scientific_layout);
     EXPECT_DOUBLE_EQ(st().angle_factor, std::atan(1.0) / 45);
     EXPECT_EQ(st().entry_state, EntryState::ScientificIdle);
     EXPECT_EQ(main->focus_name(), "entra");
@@ -94,11 +94,11 @@ TEST_F(MainWindowTest, EveryKeyArrayIsComplete) {
 TEST_F(MainWindowTest, UsaDatesAtLoad) {
     TempDataDir dir;
     CalcState usa;
-    usa.usa_dates = 1;
+    usa.usa_dates = true;
     ASSERT_TRUE(write_setting(dir.path() / kSettingsFileName, SettingsRecord::UsaDates, usa));
     FakePlatform p{dir.str()};
     Session other(p);
-    other.state.always_on_top = -1;
+    other.state.always_on_top = true;
     register_windows(other);
     ASSERT_TRUE(start_up(other));
     Form& f = other.desktop.form("form1");
@@ -167,7 +167,7 @@ TEST_F(MainWindowTest, ClosingWritesTheColourWhateverSaveOnExitHolds) {
     const TempDataDir dir;
     platform.set_data_directory(dir.str());
     st().colour = 3;
-    st().save_on_exit = 0;
+    st().save_on_exit = false;
     press("OFF");
     CalcState read;
     read_settings(dir.path() / kSettingsFileName, read);

@@ -61,8 +61,8 @@ TEST_F(MainWindowTest, StoreCompletesToIdleAndShowsX) {
     press("1 2 Mem 4");
     EXPECT_EQ(st().entry_state, EntryState::ScientificIdle);
     EXPECT_EQ(display(), "12.00");
-    EXPECT_EQ(st().new_entry, 1);
-    EXPECT_EQ(st().lift_disabled, 0);
+    EXPECT_TRUE(st().new_entry);
+    EXPECT_FALSE(st().lift_disabled);
 }
 
 TEST_F(MainWindowTest, StoreEndsExponentEntry) {
@@ -93,12 +93,12 @@ TEST_F(MainWindowTest, ActivationCancelsAPendingSequence) {
 
 TEST_F(MainWindowTest, CompanionKeysToggleTheirWindows) {
     press("reg");
-    EXPECT_EQ(st().registers_shown, 1);
+    EXPECT_TRUE(st().registers_shown);
     press("mem");
-    EXPECT_EQ(st().memories_shown, 1);
+    EXPECT_TRUE(st().memories_shown);
     press("reg mem");
-    EXPECT_EQ(st().registers_shown, 0);
-    EXPECT_EQ(st().memories_shown, 0);
+    EXPECT_FALSE(st().registers_shown);
+    EXPECT_FALSE(st().memories_shown);
 }
 
 }  // namespace

@@ -98,52 +98,52 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MenusTest, DateFormatItems) {
     main->menu_click("usa");
-    EXPECT_EQ(st().usa_dates, 1);
+    EXPECT_TRUE(st().usa_dates);
     EXPECT_EQ(main->ctl("indica").text, "U");
     EXPECT_EQ(main->ctl("Command1", 10).text, ".");
     EXPECT_TRUE(main->menu("usa").checked);
     EXPECT_FALSE(main->menu("eur").checked);
-    EXPECT_EQ(settings().usa_dates, 1);
+    EXPECT_TRUE(settings().usa_dates);
     // The key still types the decimal point.
     press("1 . 5");
     EXPECT_EQ(display(), "1.5");
 
     main->menu_click("eur");
-    EXPECT_EQ(st().usa_dates, 0);
+    EXPECT_FALSE(st().usa_dates);
     EXPECT_EQ(main->ctl("indica").text, "E");
     EXPECT_EQ(main->ctl("Command1", 10).text, ",");
     EXPECT_TRUE(main->menu("eur").checked);
-    EXPECT_EQ(settings().usa_dates, 0);
+    EXPECT_FALSE(settings().usa_dates);
 }
 
 TEST_F(MenusTest, SaveOnExitShowsTheMarkAndKeepsTheChoice) {
     main->menu_click("uscita");
     EXPECT_TRUE(main->menu("uscita").checked);
     EXPECT_TRUE(main->ctl("slv").visible);
-    EXPECT_EQ(st().save_on_exit, -1);
-    EXPECT_EQ(settings().save_on_exit, -1);
+    EXPECT_TRUE(st().save_on_exit);
+    EXPECT_TRUE(settings().save_on_exit);
     main->menu_click("uscita");
     EXPECT_FALSE(main->menu("uscita").checked);
     EXPECT_FALSE(main->ctl("slv").visible);
-    EXPECT_EQ(st().save_on_exit, 0);
-    EXPECT_EQ(settings().save_on_exit, 0);
+    EXPECT_FALSE(st().save_on_exit);
+    EXPECT_FALSE(settings().save_on_exit);
 }
 
 TEST_F(MenusTest, AlwaysOnTopToggles) {
     main->menu_click("piano");
     EXPECT_TRUE(main->menu("piano").checked);
-    EXPECT_EQ(st().always_on_top, -1);
+    EXPECT_TRUE(st().always_on_top);
     EXPECT_TRUE(main->topmost);
     main->menu_click("piano");
     EXPECT_FALSE(main->menu("piano").checked);
-    EXPECT_EQ(st().always_on_top, 0);
+    EXPECT_FALSE(st().always_on_top);
     EXPECT_FALSE(main->topmost);
 }
 
 TEST_F(MenusTest, GermanAndBackLeavesNoGermanText) {
     main->menu_click("deu");
-    EXPECT_EQ(st().language, "de");
-    EXPECT_EQ(settings().language, "de");
+    EXPECT_EQ(st().language, Language::German);
+    EXPECT_EQ(settings().language, Language::German);
     EXPECT_EQ(main->ctl("decimali").text, "de&z");
     EXPECT_EQ(main->menu("piano").caption, "Immer im Vordergrund");
     EXPECT_TRUE(main->menu("deu").checked);
@@ -161,10 +161,10 @@ TEST_F(MenusTest, GermanAndBackLeavesNoGermanText) {
 
 TEST_F(MenusTest, MenuTitleAbandonsACalendarRecall) {
     st().entry_state = EntryState::RecallPending;
-    st().calendar_return = 1;
+    st().calendar_return = true;
     main->menu_click("guida");
     EXPECT_EQ(st().entry_state, EntryState::CalendarIdle);
-    EXPECT_EQ(st().calendar_return, 0);
+    EXPECT_FALSE(st().calendar_return);
     EXPECT_EQ(platform.sounds(), (std::vector<std::string>{"tasto.wav"}));
 }
 
@@ -229,7 +229,7 @@ TEST_F(MenusTest, NoteKeyHidesAndShowsKeepingTheText) {
     s.desktop.activate(*main);
     main->click("note");
     EXPECT_FALSE(shown("Form3"));
-    EXPECT_EQ(st().notepad_shown, 0);
+    EXPECT_FALSE(st().notepad_shown);
     main->click("note");
     EXPECT_TRUE(shown("Form3"));
     EXPECT_EQ(s.desktop.loaded("Form3")->ctl("Note").text, "conto luce");

@@ -55,7 +55,7 @@ class PersistenceTest : public ::testing::Test {
     }
     void save_on_exit_set() {
         CalcState on;
-        on.save_on_exit = -1;
+        on.save_on_exit = true;
         write_settings(SettingsRecord::SaveOnExit, on);
     }
 
@@ -119,7 +119,7 @@ TEST_F(PersistenceTest, ColourSurvivesARestartButAlwaysOnTopDoesNot) {
     EXPECT_EQ(run->s.state.colour, 3);
     EXPECT_EQ(run->main->ctl("Frame1").back, rgb(0x000000));
     EXPECT_EQ(run->main->ctl("calend").fore, rgb(0xC0C000));
-    EXPECT_EQ(run->s.state.always_on_top, 0);
+    EXPECT_FALSE(run->s.state.always_on_top);
     EXPECT_FALSE(run->main->menu("piano").checked);
     EXPECT_FALSE(run->main->topmost);
 }
@@ -132,7 +132,7 @@ TEST_F(PersistenceTest, AlwaysOnTopComesBackThroughTheSnapshot) {
         run->press("OFF");
     }
     auto run = start();
-    EXPECT_EQ(run->s.state.always_on_top, -1);
+    EXPECT_TRUE(run->s.state.always_on_top);
     EXPECT_TRUE(run->main->menu("piano").checked);
     EXPECT_TRUE(run->main->topmost);
 }
@@ -146,7 +146,7 @@ TEST_F(PersistenceTest, SettingsChosenInTheMenusComeBack) {
         run->press("OFF");
     }
     auto run = start();
-    EXPECT_EQ(run->s.state.language, "en");
+    EXPECT_EQ(run->s.state.language, Language::English);
     EXPECT_EQ(run->main->ctl("salva").text, "save");
     EXPECT_EQ(run->main->help_file, "vex_en.hlp");
     EXPECT_EQ(run->main->ctl("indica").text, "U");
@@ -161,11 +161,11 @@ class UnknownLanguageTest : public PersistenceTest,
                             public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(UnknownLanguageTest, StartsInItalian) {
-    CalcState foreign;
-    foreign.language = GetParam();
-    write_settings(SettingsRecord::Language, foreign);
+    RecordImage foreign(kSettingsRecordSize);
+    foreign.put_text(static_cast<int>(SettingsRecord::Language), GetParam());
+    std::ofstream(dir.path() / kSettingsFileName, std::ios::binary) << foreign.bytes();
     auto run = start();
-    EXPECT_EQ(run->s.state.language, "it");
+    EXPECT_EQ(run->s.state.language, Language::Italian);
     EXPECT_TRUE(run->main->menu("ita").checked);
     EXPECT_FALSE(run->main->menu("deu").checked);
     EXPECT_FALSE(run->main->menu("eng").checked);
@@ -198,23 +198,23 @@ TEST_P(RestartUnitTest, IsDegreesAsShown) {
         auto run = start();
         run->main->menu_click("uscita");
         run->main->click("valore_futuro");
-        ASSERT_EQ(run->s.state.radians, 1);
+        ASSERT_TRUE(run->s.state.radians);
         if (GetParam().calendar) run->main->click("finest_data");
         run->press("OFF");
     }
     auto run = start();
     if (GetParam().calendar) {
-        ASSERT_EQ(run->s.state.calendar_mode, 1);
+        ASSERT_TRUE(run->s.state.calendar_mode);
         run->main->click("finest_data");
     }
-    EXPECT_EQ(run->s.state.radians, 0);
+    EXPECT_FALSE(run->s.state.radians);
     EXPECT_DOUBLE_EQ(run->s.state.angle_factor, degree);
     EXPECT_EQ(run->main->ctl("valore_futuro").text, "rad");
     run->press("9 0");
     run->main->click("numero_periodi");
     EXPECT_DOUBLE_EQ(run->s.state.stack_x(), 1);
     run->main->click("valore_futuro");
-    EXPECT_EQ(run->s.state.radians, 1);
+    EXPECT_TRUE(run->s.state.radians);
     EXPECT_EQ(run->s.state.angle_factor, 1);
     EXPECT_EQ(run->main->ctl("valore_futuro").text, "°");
 }
@@ -228,16 +228,16 @@ TEST_F(PersistenceTest, RestoredStateTakesItsFactorFromRadians) {
     auto run = start();
     // A state read in calendar mode, its factor disagreeing with its unit.
     CalcState& st = run->s.state;
-    st.radians = 1;
+    st.radians = true;
     st.angle_factor = 3.14159265358979323846 / 180;
-    st.calendar_mode = 1;
-    st.scientific_layout = 0;
+    st.calendar_mode = true;
+    st.scientific_layout = false;
     st.entry_state = EntryState::CalendarIdle;
     run->main->restore_windows();
     EXPECT_EQ(st.angle_factor, 1);
     run->main->click("finest_data");
     EXPECT_EQ(run->main->ctl("valore_futuro").text, "°");
-    EXPECT_EQ(st.radians, 1);
+    EXPECT_TRUE(st.radians);
 }
 
 // Message box buttons and text box menus are the desktop's: they follow the program's language
@@ -270,7 +270,7 @@ TEST_F(PersistenceTest, UnreadableSnapshotStartsCleanAndKeepsTheFile) {
     ASSERT_TRUE(run->started);
     EXPECT_EQ(run->s.state.stack_x(), 0);
     EXPECT_EQ(run->s.state.colour, 6);
-    EXPECT_EQ(run->s.state.save_on_exit, -1);
+    EXPECT_TRUE(run->s.state.save_on_exit);
     EXPECT_EQ(run->s.state.decimals, 2);
     EXPECT_TRUE(run->shown("form1"));
     // One error box over the main window, and nothing else said.
@@ -341,10 +341,10 @@ TEST_F(PersistenceTest, SnapshotThatCannotBeWrittenShowsTheBoxAndTheProgramClose
 TEST_F(PersistenceTest, CompanionWindowsComeBackAtTheirPlaces) {
     save_on_exit_set();
     CalcState saved;
-    saved.registers_shown = 1;
-    saved.memories_shown = 1;
-    saved.notepad_shown = 1;
-    saved.scientific_layout = 1;
+    saved.registers_shown = true;
+    saved.memories_shown = true;
+    saved.notepad_shown = true;
+    saved.scientific_layout = true;
     saved.display_texts[6] = "12.00";
     ASSERT_TRUE(save_snapshot(snapshot(), saved, SnapshotKind::AtExit));
     auto run = start();
@@ -367,18 +367,18 @@ TEST_F(PersistenceTest, CompanionWindowsComeBackAtTheirPlaces) {
 TEST_F(PersistenceTest, CalendarSnapshotComesBackInCalendarMode) {
     save_on_exit_set();
     CalcState saved;
-    saved.calendar_mode = 1;
+    saved.calendar_mode = true;
     saved.entry_state = EntryState::CalendarIdle;
     ASSERT_TRUE(save_snapshot(snapshot(), saved, SnapshotKind::AtExit));
     auto run = start();
-    EXPECT_EQ(run->s.state.calendar_mode, 1);
+    EXPECT_TRUE(run->s.state.calendar_mode);
     EXPECT_EQ(run->s.state.entry_state, EntryState::CalendarIdle);
-    EXPECT_EQ(run->s.state.scientific_layout, 0);
+    EXPECT_FALSE(run->s.state.scientific_layout);
 }
 
 TEST_F(PersistenceTest, CancelledLoadDialogRestoresTheWindowsFromTheState) {
     auto run = start();
-    run->s.state.registers_shown = 1;
+    run->s.state.registers_shown = true;
     run->s.state.entry_state = EntryState::Plain;
     run->main->click("carica");
     Form* dialog = run->s.desktop.modal();

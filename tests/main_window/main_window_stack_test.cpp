@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowTest, ClearEndsExponentEntry) {
     press("5 esp 3 Can");
-    EXPECT_EQ(st().exponent_entry, 0);
+    EXPECT_FALSE(st().exponent_entry);
     EXPECT_EQ(display(), "0.00");
     EXPECT_EQ(st().entry_text, "0");
 }

@@ -32,10 +32,10 @@ TEST_F(LanguageTest, GermanAndBackLeavesNoGermanText) {
     apply_main_window_language(*main, s.state);
     const auto italian = all_captions(*main);
 
-    switch_language(s, "de");
+    switch_language(s, Language::German);
     const auto german = all_captions(*main);
     ASSERT_NE(german, italian);
-    switch_language(s, "it");
+    switch_language(s, Language::Italian);
     EXPECT_EQ(all_captions(*main), italian);
 
     std::set<std::string_view> german_only;
@@ -64,7 +64,7 @@ class LanguageTexts : public LanguageTest, public ::testing::WithParamInterface<
 
 TEST_P(LanguageTexts, CaptionFollowsTheLanguage) {
     const TextCase& c = GetParam();
-    switch_language(s, c.language);
+    switch_language(s, language_of(c.language));
     EXPECT_EQ(caption(c.control), c.expected);
 }
 
@@ -116,23 +116,23 @@ TEST(MainWindowTextTable, EveryRowIsNamedOnceAndHasThreeTexts) {
 }
 
 TEST_F(LanguageTest, OnlyTheChosenLanguageIsChecked) {
-    switch_language(s, "en");
+    switch_language(s, Language::English);
     EXPECT_EQ(checked_languages(), std::vector<std::string>{"eng"});
-    switch_language(s, "de");
+    switch_language(s, Language::German);
     EXPECT_EQ(checked_languages(), std::vector<std::string>{"deu"});
-    switch_language(s, "it");
+    switch_language(s, Language::Italian);
     EXPECT_EQ(checked_languages(), std::vector<std::string>{"ita"});
 }
 
 TEST_F(LanguageTest, ApplyingSetsTheDateFormatMarksAndDecimalKey) {
-    s.state.usa_dates = 1;
+    s.state.usa_dates = true;
     apply_main_window_language(*main, s.state);
     EXPECT_TRUE(main->menu("usa").checked);
     EXPECT_FALSE(main->menu("eur").checked);
     EXPECT_EQ(caption("indica"), "U");
     EXPECT_EQ(caption("Command1", 10), ".");
 
-    s.state.usa_dates = 0;
+    s.state.usa_dates = false;
     apply_main_window_language(*main, s.state);
     EXPECT_TRUE(main->menu("eur").checked);
     EXPECT_FALSE(main->menu("usa").checked);
@@ -141,21 +141,21 @@ TEST_F(LanguageTest, ApplyingSetsTheDateFormatMarksAndDecimalKey) {
 }
 
 TEST_F(LanguageTest, TheChoiceIsWrittenToTheSettingsFile) {
-    switch_language(s, "de");
+    switch_language(s, Language::German);
     CalcState read;
     read_settings(settings_file(), read);
-    EXPECT_EQ(read.language, "de");
-    switch_language(s, "en");
+    EXPECT_EQ(read.language, Language::German);
+    switch_language(s, Language::English);
     read_settings(settings_file(), read);
-    EXPECT_EQ(read.language, "en");
+    EXPECT_EQ(read.language, Language::English);
 }
 
 TEST_F(LanguageTest, AnUnwritableSettingsFileStillSwitchesSilently) {
     // The data directory path is taken by a plain file: nothing can be written there.
     std::filesystem::create_directories(std::filesystem::path(dir).parent_path());
     { std::ofstream(dir) << "x"; }
-    switch_language(s, "en");
-    EXPECT_EQ(s.state.language, "en");
+    switch_language(s, Language::English);
+    EXPECT_EQ(s.state.language, Language::English);
     EXPECT_EQ(caption("last"), "Last");
     EXPECT_TRUE(platform.take_messages().empty());
     std::filesystem::remove(dir);
@@ -164,7 +164,7 @@ TEST_F(LanguageTest, AnUnwritableSettingsFileStillSwitchesSilently) {
 TEST_F(LanguageTest, HelpFollowsTheLanguage) {
     for (auto [language, file] :
          {std::pair{"it", "vexio.hlp"}, {"de", "vex_en.hlp"}, {"en", "vex_en.hlp"}}) {
-        switch_language(s, language);
+        switch_language(s, language_of(language));
         EXPECT_EQ(help_file_for(s.state.language), file) << language;
         show_help(s);
         EXPECT_EQ(platform.take_help(), std::vector<std::string>{file}) << language;
@@ -187,9 +187,9 @@ class CalendarLanguage : public LanguageTest, public ::testing::WithParamInterfa
 
 TEST_P(CalendarLanguage, DayNameAndDateKeyFollowTheLanguage) {
     const DayCase& c = GetParam();
-    s.state.calendar_mode = 1;
+    s.state.calendar_mode = true;
     main->ctl("nom_giorno").text = c.shown;
-    switch_language(s, c.language);
+    switch_language(s, language_of(c.language));
     EXPECT_EQ(caption("nom_giorno"), c.day);
     EXPECT_EQ(caption("numero_periodi"), c.date_key);
 }
@@ -205,16 +205,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LanguageTest, CalendarModeRewritesTodaysDate) {
-    s.state.calendar_mode = 1;
+    s.state.calendar_mode = true;
     platform.set_today({1999, 5, 12});
-    switch_language(s, "en");
+    switch_language(s, Language::English);
     EXPECT_EQ(caption("calend"),
               platform.weekday_name({1999, 5, 12}) + "\n" + platform.long_date({1999, 5, 12}));
 }
 
 TEST_F(LanguageTest, OutsideCalendarModeTheDayKeyStaysSine) {
     main->ctl("nom_giorno").text = "Dom";
-    switch_language(s, "en");
+    switch_language(s, Language::English);
     EXPECT_EQ(caption("numero_periodi"), "sen");
     EXPECT_EQ(caption("nom_giorno"), "Dom");
     EXPECT_EQ(caption("calend"), "");
@@ -229,7 +229,7 @@ TEST_F(LanguageTest, AnIdleConversionWindowIsClosed) {
     s.desktop.register_form("Form28", [] { return std::make_unique<ConversionStub>(); });
     s.desktop.show(s.desktop.form("Form28"));
     s.state.measures_window_state = MeasuresWindowState::Open;
-    switch_language(s, "de");
+    switch_language(s, Language::German);
     EXPECT_EQ(s.desktop.loaded("Form28"), nullptr);
     EXPECT_EQ(s.state.measures_window_state, MeasuresWindowState::Closed);
 }
@@ -238,7 +238,7 @@ TEST_F(LanguageTest, AConversionWindowThatJustWroteXStays) {
     s.desktop.register_form("Form28", [] { return std::make_unique<ConversionStub>(); });
     s.desktop.show(s.desktop.form("Form28"));
     s.state.measures_window_state = MeasuresWindowState::XWritten;
-    switch_language(s, "de");
+    switch_language(s, Language::German);
     EXPECT_NE(s.desktop.loaded("Form28"), nullptr);
     EXPECT_EQ(s.state.measures_window_state, MeasuresWindowState::XWritten);
 }

@@ -18,7 +18,7 @@ class MemoriesWindowTest : public CompanionFixture {
 
 struct CaCase {
     const char* name;
-    std::int16_t ca_shown;
+    bool ca_shown;
     int height;
 };
 
@@ -52,7 +52,7 @@ TEST_P(MemoriesRows, DrawShowsRegistersFinancialValuesAndTheCaRowByItsFlag) {
         EXPECT_EQ(w.ctl("Label2", 10 + i).text, financial[static_cast<std::size_t>(i)].first);
         EXPECT_EQ(w.ctl("Label1", 10 + i).text, financial[static_cast<std::size_t>(i)].second);
     }
-    const bool ca = GetParam().ca_shown == 1;
+    const bool ca = GetParam().ca_shown;
     EXPECT_EQ(w.height, GetParam().height);
     EXPECT_EQ(w.ctl("Label1", 15).visible, ca);
     EXPECT_EQ(w.ctl("Label2", 15).visible, ca);
@@ -70,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(Ca, MemoriesRows,
 
 TEST_F(MemoriesWindowTest, CaRowHidesAgainWhenTheFlagIsCleared) {
     MemoriesWindow& w = open();
-    s.state.ca_shown = 1;
+    s.state.ca_shown = true;
     w.draw_memories();
-    s.state.ca_shown = 0;
+    s.state.ca_shown = false;
     w.draw_memories();
     EXPECT_EQ(w.height, client_height(4260, false));
     EXPECT_FALSE(w.ctl("Label1", 15).visible);
@@ -83,7 +83,7 @@ TEST_F(MemoriesWindowTest, MemKeyOpensBesideTheMainWindowAndClosesAgain) {
     s.state.memory[4] = 12;  // register 3
     toggle_memories_window(s);
     Form& w = s.desktop.form("Form18");
-    EXPECT_EQ(s.state.memories_shown, 1);
+    EXPECT_TRUE(s.state.memories_shown);
     EXPECT_TRUE(s.desktop.is_shown(w));
     EXPECT_EQ(w.left, 300 + 4460);
     EXPECT_EQ(w.top, 450 + 2620);
@@ -91,7 +91,7 @@ TEST_F(MemoriesWindowTest, MemKeyOpensBesideTheMainWindowAndClosesAgain) {
     EXPECT_EQ(s.desktop.active(), main) << "the main window stays active";
 
     toggle_memories_window(s);
-    EXPECT_EQ(s.state.memories_shown, 0);
+    EXPECT_FALSE(s.state.memories_shown);
     EXPECT_FALSE(s.desktop.is_shown(w));
 }
 

@@ -44,7 +44,7 @@ class RegistersWindowTest : public CompanionFixture {
 
 struct RowsCase {
     const char* name;
-    std::int16_t hidden_rows_shown;
+    bool hidden_rows_shown;
     std::vector<std::string> rows;
 };
 
@@ -79,15 +79,15 @@ TEST_F(RegistersWindowTest, CambiaActsOnThePressAndTwiceRestoresXyzt) {
     platform.take_sounds();
 
     w.click("cambia");
-    EXPECT_EQ(s.state.hidden_rows_shown, 0) << "a click alone must not toggle";
+    EXPECT_FALSE(s.state.hidden_rows_shown) << "a click alone must not toggle";
 
     w.mouse_down("cambia");
-    EXPECT_EQ(s.state.hidden_rows_shown, 1);
+    EXPECT_TRUE(s.state.hidden_rows_shown);
     EXPECT_EQ(w.ctl("Label4").text, "R");
     EXPECT_EQ(w.ctl("last_x").text, "9.00");
 
     w.mouse_down("cambia");
-    EXPECT_EQ(s.state.hidden_rows_shown, 0);
+    EXPECT_FALSE(s.state.hidden_rows_shown);
     EXPECT_EQ(rows(w), normal);
     const std::string key_sound = platform.data_directory() + "/tasto.wav";
     EXPECT_EQ(platform.sound_paths(), (std::vector<std::string>{key_sound, key_sound}));
@@ -97,7 +97,7 @@ struct FormatCase {
     const char* name;
     double x;
     std::int16_t decimals;
-    std::int16_t sci_display;
+    bool sci_display;
     NumberFormat format;
     const char* text;
 };
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RegistersWindowTest, RowsMatchAFreshFormattingThroughEveryChange) {
     RegistersWindow& w = open();
     auto fresh = [&](double v) {
-        return member_format(v, kRegisterFormatter, s.state.decimals, s.state.sci_display == 1,
+        return member_format(v, kRegisterFormatter, s.state.decimals, s.state.sci_display,
                              platform.number_format());
     };
     auto check = [&](int step) {
@@ -168,7 +168,7 @@ TEST_F(RegistersWindowTest, RowsMatchAFreshFormattingThroughEveryChange) {
         }
         if (i == 7) s.state.stack_x() = -0.0;
         if (i == 9) s.state.decimals = 4;
-        if (i == 12) s.state.sci_display = 1;
+        if (i == 12) s.state.sci_display = true;
         if (i == 15) platform.set_number_format({U'.', U','});
         check(++step);
     }
@@ -178,7 +178,7 @@ TEST_F(RegistersWindowTest, RegKeyOpensBesideTheMainWindowAndClosesAgain) {
     s.state.stack_x() = 42;
     toggle_registers_window(s);
     Form& w = s.desktop.form("Form2");
-    EXPECT_EQ(s.state.registers_shown, 1);
+    EXPECT_TRUE(s.state.registers_shown);
     EXPECT_TRUE(s.desktop.is_shown(w));
     EXPECT_EQ(w.left, 300 + 4460);
     EXPECT_EQ(w.top, 450 + 280);
@@ -186,7 +186,7 @@ TEST_F(RegistersWindowTest, RegKeyOpensBesideTheMainWindowAndClosesAgain) {
     EXPECT_EQ(s.desktop.active(), main) << "the main window stays active";
 
     toggle_registers_window(s);
-    EXPECT_EQ(s.state.registers_shown, 0);
+    EXPECT_FALSE(s.state.registers_shown);
     EXPECT_FALSE(s.desktop.is_shown(w));
     EXPECT_EQ(s.desktop.active(), main);
 }

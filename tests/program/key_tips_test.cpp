@@ -60,7 +60,7 @@ class Program {
     explicit Program(const char* language) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        s_.state.language = language;
+        s_.state.language = language_of(language);
         write_setting(std::filesystem::path(dir_) / kSettingsFileName, SettingsRecord::Language,
                       s_.state);
         register_windows(s_);
@@ -131,7 +131,7 @@ TEST(KeyTips, SwitchingLanguageGivesEveryOpenWindowTheTipsOfThatLanguage) {
 
     Program p("it");
     for (const char* language : {"de", "en", "it", "en", "de", "it"}) {
-        switch_language(p.session(), language);
+        switch_language(p.session(), language_of(language));
         p.load_every_window();
         const Tips now = p.tips();
         EXPECT_EQ(without_tip(now), std::vector<std::string>{}) << language;

@@ -336,12 +336,18 @@ TEST(QtPlatformFiles, EveryFileTheProgramMakesFollowsTheUmask) {
     ::umask(old_mask);
 }
 
+// Whether or not the machine has a sound device, and whether or not the file is there, a sound
+// says nothing to the user and the program carries on: no box opens and the next key still
+// reaches the calculator. A sound that blocked would hold the run until the test's time limit.
 TEST_F(StartUpTest, SoundsFailSilently) {
-    // Whether or not the machine has a sound device, neither call may fail or block.
-    platform.play_sound(platform.data_directory() + "/tasto.wav");
-    platform.play_sound(platform.data_directory() + "/missing.wav");
-    platform.play_sound(platform.data_directory() + "/ahi.wav");
-    SUCCEED();
+    for (const char* name : {"tasto.wav", "missing.wav", "ahi.wav"})
+        platform.play_sound(platform.data_directory() + "/" + name);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QTest::mouseClick(host->widget("form1", "Command1", 7), Qt::LeftButton);
+    // "7" and the decimal separator, which follows the machine's locale.
+    const std::string shown = session.desktop.form("form1").ctl("visualizzatore").text;
+    EXPECT_TRUE(shown.starts_with("7")) << shown;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

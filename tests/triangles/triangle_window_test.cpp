@@ -9,24 +9,19 @@
 
 #include "forms/window_frame.h"
 #include "memory_platform/fake_platform.h"
+#include "tests/stand_in_main.h"
 #include "tests/test_dir.h"
 
 namespace vexio {
 namespace {
 
-// A bare main window, so that closing the triangle window has somewhere to go.
-class MainStub : public Form {
-  public:
-    MainStub() : Form("form1") { width = 4380; }
-};
-
 class TriangleWindowTest : public testing::Test {
   protected:
     TriangleWindowTest() {
-        session.state.language = "it";
+        session.state.language = Language::Italian;
         session.state.decimals = 3;
         session.state.sound_mode = SoundMode::OwnFiles;
-        session.desktop.register_form("form1", [] { return std::make_unique<MainStub>(); });
+        register_stand_in_main(session.desktop);
         register_triangle_window(session);
         session.desktop.show(session.desktop.form("form1"));
         open_triangle_window(session);
@@ -76,7 +71,7 @@ TEST_F(TriangleWindowTest, LengthsFollowTheMainDecimalsAnglesKeepThree) {
 }
 
 TEST_F(TriangleWindowTest, ScientificSettingAppliesToAnglesToo) {
-    session.state.sci_display = 1;
+    session.state.sci_display = true;
     type_inputs("10", "30", "60");
     win().click("calcola");
     EXPECT_EQ(text("Latob"), "1.00E+01");
@@ -255,7 +250,7 @@ TEST_F(TriangleWindowTest, InputsKeepTheirTextWhenTheCombinationChanges) {
 }
 
 TEST_F(TriangleWindowTest, TextsFollowTheLanguageAtActivation) {
-    session.state.language = "en";
+    session.state.language = Language::English;
     session.desktop.activate(*session.desktop.loaded("form1"));
     session.desktop.activate(win());
     EXPECT_EQ(win().caption, "Triangle computing");
@@ -270,7 +265,7 @@ TEST_F(TriangleWindowTest, TextsFollowTheLanguageAtActivation) {
     win().click("calcola");
     EXPECT_EQ(text("Text1"), "Error");
 
-    session.state.language = "de";
+    session.state.language = Language::German;
     session.desktop.activate(*session.desktop.loaded("form1"));
     session.desktop.activate(win());
     EXPECT_EQ(text("nome_risultato", 7), "Fläche");
@@ -308,7 +303,7 @@ TEST_F(TriangleWindowTest, CompactSizeTogglesTheHeight) {
 
 TEST_F(TriangleWindowTest, MenuMarksFollowThePreferencesAtActivation) {
     session.state.sound_mode = SoundMode::SystemBeep;
-    session.state.always_on_top = -1;
+    session.state.always_on_top = true;
     session.desktop.activate(*session.desktop.loaded("form1"));
     session.desktop.activate(win());
     EXPECT_TRUE(win().menu("suo").checked);
@@ -319,7 +314,7 @@ TEST_F(TriangleWindowTest, MenuMarksFollowThePreferencesAtActivation) {
 }
 
 TEST_F(TriangleWindowTest, PreferenceItemsActOnTheSharedPreferences) {
-    session.state.always_on_top = -1;
+    session.state.always_on_top = true;
     session.desktop.activate(*session.desktop.loaded("form1"));
     session.desktop.activate(win());
     win().menu_click("suo2");
