@@ -27,9 +27,8 @@ std::optional<fs::path> confirm_save_target(Session& s, std::string_view typed,
         show_file_error_box(s, FileErrorBox::CannotOpen);
         return std::nullopt;
     }
-    if (*taken &&
-        !s.platform.ask_yes_no(std::string(kOverwriteQuestion.in(s.state.language)),
-                               std::string(title)))
+    if (*taken && !s.platform.ask_yes_no(std::string(kOverwriteQuestion.in(s.state.language)),
+                                         std::string(title)))
         return std::nullopt;
     return file;
 }

@@ -1,4 +1,4 @@
-// Calendar mode itself: the "&CAL" key that switches the layout, the label
+// Calendar mode on the window: the layout the "&CAL" key switches, the label
 // with today's date and the timer that keeps it current.
 #include <algorithm>
 #include <array>
@@ -37,38 +37,15 @@ int wait_for_midnight(int seconds_since_midnight) {
 }  // namespace
 
 void MainWindow::bind_calendar_handlers() {
-    on("finest_data").click = [this](int) { calendar_key(); };
-    on("punti").click = [this](int) { date_separator_key(); };
     on("Timer1").timer = [this](int) { today_timer(); };
 }
 
-void MainWindow::calendar_key() {
-    begin_key();
-    // A number or date being typed ends with its layout: the next digit starts
-    // a new one, and lifts what was typed so that nothing is lost.
-    if (!st_.new_entry) {
-        st_.new_entry = true;
-        st_.lift_disabled = false;
-        st_.entry_text.clear();
-        if (st_.exponent_entry) {
-            end_exponent_display();
-            format_x();
-        }
-    }
-    if (st_.calendar_mode) {
-        calendar_mode_off();
-    } else {
-        calendar_mode_on();
-    }
+void MainWindow::calendar_mode_on() {
+    calendar_layout_state(st_);
+    show_calendar_layout();
 }
 
-void MainWindow::calendar_mode_on() {
-    st_.scientific_layout = false;
-    st_.x_from_keyboard = false;
-    st_.reserved_i3 = 0;
-    st_.calendar_mode = true;
-    st_.entry_state = EntryState::CalendarIdle;
-
+void MainWindow::show_calendar_layout() {
     for (std::string_view key : kHiddenKeys)
         ctl(key).visible = false;
     for (int i = 0; i < kSecondBankKeys; ++i)
@@ -85,14 +62,7 @@ void MainWindow::calendar_mode_on() {
     apply_main_window_tips(*this, st_);
 }
 
-void MainWindow::calendar_mode_off() {
-    st_.x_from_keyboard = false;
-    st_.reserved_i3 = 0;
-    st_.calendar_mode = false;
-    st_.entry_state = EntryState::ScientificIdle;
-    st_.calendar_return = false;
-    st_.scientific_layout = true;
-
+void MainWindow::show_normal_layout() {
     ctl("calend").visible = false;
     ctl("Timer1").enabled = false;
     Control& sine = ctl("numero_periodi");

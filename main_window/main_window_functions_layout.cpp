@@ -61,4 +61,9 @@ void MainWindow::normal_layout_on() {
     apply_angle_unit();
 }
 
+void MainWindow::apply_angle_unit() {
+    apply_angle_factor(st_);
+    ctl("valore_futuro").text = angle_key_caption(st_);
+}
+
 }  // namespace vexio::inline main_window

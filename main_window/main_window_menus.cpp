@@ -53,8 +53,6 @@ constexpr std::array kSoundItems{
 }  // namespace
 
 void MainWindow::bind_wiring_handlers() {
-    // Opening "Menu" is a key press of its own.
-    on_menu("guida", [this] { menu_prologue(); });
     for (const ColourScheme& c : kSchemes)
         on_menu(c.item, [this, n = c.number] { choose_colour(n); });
     for (const SoundItem& i : kSoundItems)
@@ -68,15 +66,6 @@ void MainWindow::bind_wiring_handlers() {
     on_menu("gui", [this] { help_item(); });
     on_menu("tasti", [this] { toggle_keyboard_window(s_); });
     on_menu("info", [this] { open_about_window(s_); });
-
-    bind_companion_keys();
-    on("note").click = [this](int) { notepad_key(); };
-    on("salva").click = [this](int) { save_key(); };
-    on("carica").click = [this](int) { open_key(); };
-}
-
-void MainWindow::menu_prologue() {
-    begin_key();
 }
 
 void MainWindow::choose_colour(int scheme) {

@@ -111,7 +111,7 @@ void MainWindow::restore_windows() {
     // The factor and the unit key follow radians in either layout, whatever
     // factor the file held, so the unit shown is the unit computed.
     apply_angle_unit();
-    ctl("eex").text = st_.sci_display ? "NOR" : "SCI";
+    ctl("eex").text = notation_key_caption(st_);
     set_text("finestra1", st_.display_texts[0]);
     set_text("nom_giorno", st_.display_texts[3]);
     set_text(*visualizzatore_, st_.display_texts[6]);

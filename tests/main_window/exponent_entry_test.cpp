@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/text_number.h"
+#include "engine/entry_text.h"
 #include "main_fixture.h"
-#include "main_window/entry_text.h"
 
 namespace vexio::main_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "main_window/entry_text.h"
+#include "engine/entry_text.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include "core/text_number.h"
 #include "core/utf8.h"
 
-namespace vexio::inline main_window {
+namespace vexio::inline engine {
 
 std::size_t utf8_length(std::string_view text) {
     return static_cast<std::size_t>(code_points(text));
@@ -65,4 +65,4 @@ std::string exponent_label(double e, int min_digits) {
     return digits;
 }
 
-}  // namespace vexio::inline main_window
+}  // namespace vexio::inline engine

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vexio::inline main_window {
+namespace vexio::inline engine {
 
 // The number of characters of a UTF-8 text (separators may be multi-byte).
 std::size_t utf8_length(std::string_view text);
@@ -31,4 +31,4 @@ std::optional<double> exponent_entry_value(double mantissa, double exponent);
 // digits with min_digits 0 ("0" or, for -0, "-").
 std::string exponent_label(double e, int min_digits);
 
-}  // namespace vexio::inline main_window
+}  // namespace vexio::inline engine

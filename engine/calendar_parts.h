@@ -5,7 +5,7 @@
 #include "core/calc_state.h"
 #include "functions/calendar.h"
 
-namespace vexio::inline main_window {
+namespace vexio::inline engine {
 
 // The date parts kept beside the stack: index 0 describes the date in X,
 // index 1 the date in Y, index 2 receives a parsed text.
@@ -32,4 +32,4 @@ bool holds_date(std::string_view text);
 // text from being read as a day count.
 bool typed_as_date(std::string_view text);
 
-}  // namespace vexio::inline main_window
+}  // namespace vexio::inline engine

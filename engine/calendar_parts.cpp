@@ -1,9 +1,9 @@
-#include "main_window/calendar_parts.h"
+#include "engine/calendar_parts.h"
 
 #include <cmath>
 #include <utility>
 
-namespace vexio::inline main_window {
+namespace vexio::inline engine {
 
 namespace {
 
@@ -92,4 +92,4 @@ bool typed_as_date(std::string_view text) {
     return second_or_third(text, [](char c) { return c == '/' || c == '.' || c == ','; });
 }
 
-}  // namespace vexio::inline main_window
+}  // namespace vexio::inline engine
