@@ -15,9 +15,6 @@ namespace {
 
 constexpr NumberPattern kDays = parse_pattern("#,##0");
 constexpr NumberPattern kDaysOrBlank = parse_pattern("#,###");
-constexpr NumberPattern kEntrySci = parse_pattern("0.00E+0#");
-constexpr NumberPattern kEntrySciNonPositive = parse_pattern("0.00E-0#");
-constexpr NumberPattern kIntegerPart = parse_pattern("#,##0.");
 constexpr NumberPattern kZeroPointZero = parse_pattern("0.0");
 
 // A date text is cut to dd/mm/yyyy.

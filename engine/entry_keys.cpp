@@ -11,10 +11,7 @@ namespace vexio::inline engine {
 
 namespace {
 
-constexpr NumberPattern kEntrySci = parse_pattern("0.00E+0#");
-constexpr NumberPattern kEntrySciNonPositive = parse_pattern("0.00E-0#");
 constexpr NumberPattern kMantissa = parse_pattern("#,##0.############;-#,##0.###########");
-constexpr NumberPattern kIntegerPart = parse_pattern("#,##0.");
 
 // X as the entry display shows it: the integer part with separators, then
 // the typed decimals. The sign is written apart so that -0.5 keeps it.

@@ -2,11 +2,17 @@
 
 #include <string_view>
 
+#include "core/number_pattern.h"
 #include "engine/key.h"
 #include "engine/key_run.h"
 #include "functions/calendar.h"
 
 namespace vexio::inline engine {
+
+// The display patterns both a number and a date or day count use while typed.
+inline constexpr NumberPattern kEntrySci = parse_pattern("0.00E+0#");
+inline constexpr NumberPattern kEntrySciNonPositive = parse_pattern("0.00E-0#");
+inline constexpr NumberPattern kIntegerPart = parse_pattern("#,##0.");
 
 // The work of each key after the window has put the focus on ENT, grouped as
 // the files that hold them.
