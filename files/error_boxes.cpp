@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "files/file_texts.h"
+#include "files/file_messages.h"
 #include "files/file_tips.h"
 #include "forms/window_frame.h"
 #include "forms/window_names.h"

@@ -1,10 +1,12 @@
 #include "files/file_dialog.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "core/file_lists.h"
 #include "files/error_boxes.h"
+#include "files/file_messages.h"
 #include "forms/window_frame.h"
 
 namespace vexio::inline files {
@@ -30,103 +32,117 @@ const std::string* chosen_entry(const Control& c) {
     return &c.items[static_cast<std::size_t>(c.list_index)];
 }
 
+// The name of the dialog's list of this kind.
+std::string list_name(const Form& dialog, ControlKind kind) {
+    const auto& controls = dialog.controls();
+    const auto it = std::ranges::find(controls, kind, &Control::kind);
+    if (it == controls.end()) throw std::logic_error(dialog.name() + " lacks one of its lists");
+    return it->name;
+}
+
 }  // namespace
 
 std::string directory_label(const std::string& directory) {
     return directory.ends_with('/') ? directory : directory + "/";
 }
 
-FileDialog::FileDialog(Session& s, std::string name, BrowserNames names, std::string pattern)
-    : Form(std::move(name)), s_(s), names_(names), drives_(s.platform.files().drives()) {
+FileDialog::FileDialog(Session& s, std::string name, const DialogTable& table)
+    : Form(std::move(name)), s_(s), drives_(s.platform.files().drives()) {
     width = 5100;
     height = client_height(4500, false);
     close_box = true;
     minimize_box = false;
-    add({.name = names_.file,
-         .kind = ControlKind::FileList,
-         .left = kLeftColumn,
-         .top = kListTop,
-         .width = kColumnWidth + 240,
-         .height = kListHeight,
-         .pattern = std::move(pattern)});
-    add({.name = names_.drive,
-         .kind = ControlKind::DriveList,
-         .left = kRightColumn,
-         .top = 120,
-         .width = kColumnWidth,
-         .height = 315})
-        .items = drives_;
-    add({.name = names_.dir,
-         .kind = ControlKind::DirList,
-         .left = kRightColumn,
-         .top = kListTop,
-         .width = kColumnWidth,
-         .height = kListHeight});
+    add_rows(table);
+    names_ = {list_name(*this, ControlKind::DriveList), list_name(*this, ControlKind::DirList),
+              list_name(*this, ControlKind::FileList)};
+    ctl(names_.drive).items = drives_;
+    cancel_control = "annulla";
+}
 
-    ControlHandlers& drive = on(names_.drive);
-    drive.change = [this](int) { drive_changed(); };
-    drive.click = [this](int) {
-        const Control& c = ctl(names_.drive);
-        if (const std::string* entry = chosen_entry(c); entry && *entry != c.text)
-            set_text(names_.drive, *entry);
-    };
-    ControlHandlers& dir = on(names_.dir);
-    dir.change = [this](int) { directory_changed(); };
-    dir.dbl_click = [this](int) { directory_opened(); };
-    ControlHandlers& file = on(names_.file);
-    file.click = [this](int) {
-        if (const std::string* entry = chosen_entry(ctl(names_.file))) file_clicked(*entry);
-    };
-    file.dbl_click = [this](int) { accept(); };
+DialogRow FileDialog::file_list(const char* name, const char* pattern, Wording tip) {
+    return {.control = {.name = name,
+                        .kind = ControlKind::FileList,
+                        .left = kLeftColumn,
+                        .top = kListTop,
+                        .width = kColumnWidth + 240,
+                        .height = kListHeight,
+                        .pattern = pattern},
+            .tip = tip,
+            .click = [](FileDialog& d, int) { d.file_list_clicked(); },
+            .dbl_click = [](FileDialog& d, int) { d.accept(); }};
+}
+
+DialogRow FileDialog::drive_list(const char* name) {
+    return {.control = {.name = name,
+                        .kind = ControlKind::DriveList,
+                        .left = kRightColumn,
+                        .top = 120,
+                        .width = kColumnWidth,
+                        .height = 315},
+            .tip = {"Unità", "Laufwerk", "Drive"},
+            .click = [](FileDialog& d, int) { d.drive_clicked(); },
+            .change = [](FileDialog& d, int) { d.drive_changed(); }};
+}
+
+DialogRow FileDialog::dir_list(const char* name) {
+    return {.control = {.name = name,
+                        .kind = ControlKind::DirList,
+                        .left = kRightColumn,
+                        .top = kListTop,
+                        .width = kColumnWidth,
+                        .height = kListHeight},
+            .tip = {"Cartelle", "Ordner", "Folders"},
+            .dbl_click = [](FileDialog& d, int) { d.directory_opened(); },
+            .change = [](FileDialog& d, int) { d.directory_changed(); }};
+}
+
+DialogRow FileDialog::path_label(const char* name) {
+    return {.control = {.name = name,
+                        .kind = ControlKind::Label,
+                        .left = kLeftColumn,
+                        .top = kLabelTop,
+                        .width = kRightColumn + kColumnWidth - kLeftColumn,
+                        .height = 255}};
+}
+
+DialogRow FileDialog::accept_key(const char* name, Wording caption, Wording tip) {
+    return {.control = {.name = name,
+                        .kind = ControlKind::Button,
+                        .left = kRightColumn,
+                        .top = kKeyTop,
+                        .width = kKeyWidth,
+                        .height = kKeyHeight},
+            .caption = caption,
+            .tip = tip,
+            .click = [](FileDialog& d, int) { d.accept(); }};
+}
+
+DialogRow FileDialog::load_key(Wording tip) {
+    return accept_key("carica", {"CARICA", "LOAD", "LOAD"}, tip);
+}
+
+DialogRow FileDialog::cancel_key(Wording tip) {
+    return {.control = {.name = "annulla",
+                        .kind = ControlKind::Button,
+                        .left = kRightColumn + kKeyWidth + 105,
+                        .top = kKeyTop,
+                        .width = kKeyWidth,
+                        .height = kKeyHeight},
+            .caption = {"ANNULLA", "CANCEL", "CANCEL"},
+            .tip = tip,
+            .click = [](FileDialog& d, int) {
+                play_key_sound(d.s_);
+                d.close_dialog();
+            }};
 }
 
 void FileDialog::load() {
-    set_captions();
-    start_browsing();
-    // The name box when the dialog has one, else the file list.
-    set_focus(find("Text1") ? "Text1" : names_.file);
-}
-
-void FileDialog::add_name_box() {
-    add({.name = "Text1",
-         .kind = ControlKind::TextBox,
-         .left = kLeftColumn,
-         .top = 120,
-         .width = kColumnWidth + 240,
-         .height = 315,
-         .border = true});
-}
-
-void FileDialog::add_path_label(const char* label_name) {
-    add({.name = label_name,
-         .kind = ControlKind::Label,
-         .left = kLeftColumn,
-         .top = kLabelTop,
-         .width = kRightColumn + kColumnWidth - kLeftColumn,
-         .height = 255});
-}
-
-void FileDialog::add_keys(const char* accept_key) {
-    for (const char* key : {accept_key, "annulla"}) {
-        add({.name = key,
-             .kind = ControlKind::Button,
-             .left = key == accept_key ? kRightColumn : kRightColumn + kKeyWidth + 105,
-             .top = kKeyTop,
-             .width = kKeyWidth,
-             .height = kKeyHeight});
-    }
-    cancel_control = "annulla";
-    on(accept_key).click = [this](int) { accept(); };
-    on("annulla").click = [this](int) {
-        play_key_sound(s_);
-        close_dialog();
-    };
-}
-
-void FileDialog::set_captions() {
     const Language language = s_.state.language;
     apply_tips(*this, language);
     apply_texts(*this, language);
+    start_browsing();
+    // The name box when the dialog has one, else the file list.
+    set_focus(find("Text1") ? "Text1" : names_.file);
 }
 
 void FileDialog::close_dialog() {
@@ -176,6 +192,12 @@ void FileDialog::drive_changed() {
     }
 }
 
+void FileDialog::drive_clicked() {
+    const Control& c = ctl(names_.drive);
+    if (const std::string* entry = chosen_entry(c); entry && *entry != c.text)
+        set_text(names_.drive, *entry);
+}
+
 void FileDialog::directory_changed() {
     Control& dir = ctl(names_.dir);
     if (dir.text == directory_) return;
@@ -194,13 +216,33 @@ void FileDialog::directory_opened() {
     }
 }
 
-SaveDialog::SaveDialog(Session& s, std::string name, std::string pattern)
-    : FileDialog(s, std::move(name), {"Drive1", "Dir1", "File1"}, std::move(pattern)) {
-    add_name_box();
-    add_path_label("Label1");
-    add_keys("salva");
+void FileDialog::file_list_clicked() {
+    if (const std::string* entry = chosen_entry(ctl(names_.file))) file_clicked(*entry);
+}
+
+SaveDialog::SaveDialog(Session& s, std::string name, const DialogTable& table)
+    : FileDialog(s, std::move(name), table) {
     default_control = "salva";
-    text_tables = {save_dialog_title(), file_dialog_keys("salva")};
+}
+
+std::vector<DialogRow> SaveDialog::rows(const char* pattern, Wording files_tip, Wording save_tip) {
+    return {
+        file_list("File1", pattern, files_tip),
+        drive_list("Drive1"),
+        dir_list("Dir1"),
+        {.control = {.name = "Text1",
+                     .kind = ControlKind::TextBox,
+                     .left = kLeftColumn,
+                     .top = 120,
+                     .width = kColumnWidth + 240,
+                     .height = 315,
+                     .border = true},
+         .tip = {"Nome del file", "Dateiname", "File name"}},
+        path_label("Label1"),
+        accept_key("salva", {"SALVA", "SAVE", "SAVE"}, save_tip),
+        cancel_key({"Chiudi senza salvare (Esc)", "Schließen, ohne zu speichern (Esc)",
+                    "Close without saving (Esc)"}),
+    };
 }
 
 void SaveDialog::directory_shown() {

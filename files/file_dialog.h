@@ -4,18 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "files/file_texts.h"
 #include "forms/form.h"
 #include "session/session.h"
 
 namespace vexio::inline files {
 
-// The names of a dialog's drive, directory and file lists.
-struct BrowserNames {
-    const char* drive;
-    const char* dir;
-    const char* file;
-};
+class FileDialog;
+using DialogRow = ControlRow<FileDialog>;
+using DialogTable = ControlTable<FileDialog>;
 
 // A modal file dialog with a drive list, a directory list and a file list
 // filtered by a pattern. Choosing a drive shows its root; opening a directory
@@ -34,7 +30,19 @@ class FileDialog : public Form {
     void load() override;
 
   protected:
-    FileDialog(Session& s, std::string name, BrowserNames names, std::string pattern);
+    // The dialog's controls are its table's rows; the table names its three lists.
+    FileDialog(Session& s, std::string name, const DialogTable& table);
+
+    // The rows every dialog places alike (the lists, the label that shows a
+    // path, the dialog's own key and "annulla" beside it, which plays the key
+    // sound and closes the dialog), with the tips that are the dialog's own.
+    static DialogRow file_list(const char* name, const char* pattern, Wording tip);
+    static DialogRow drive_list(const char* name);
+    static DialogRow dir_list(const char* name);
+    static DialogRow path_label(const char* name);
+    static DialogRow accept_key(const char* name, Wording caption, Wording tip);
+    static DialogRow load_key(Wording tip);
+    static DialogRow cancel_key(Wording tip);
 
     // Fills the lists with the process's current directory (the root when it
     // cannot be read).
@@ -47,14 +55,6 @@ class FileDialog : public Form {
     // The lists now show another directory.
     virtual void directory_shown() {}
 
-    // The parts every dialog places alike: the name box Text1 of a save
-    // dialog (it takes the first focus), the label that shows a path, and the dialog's own key
-    // beside "annulla" (which plays the key sound and closes the dialog).
-    void add_name_box();
-    void add_path_label(const char* label_name);
-    void add_keys(const char* accept_key);
-    // The tips and the text tables (title, keys) in the user's language.
-    void set_captions();
     // Closes the dialog (its modal continuation runs).
     void close_dialog();
 
@@ -62,20 +62,32 @@ class FileDialog : public Form {
 
   private:
     void drive_changed();
+    void drive_clicked();
     void directory_changed();
     void directory_opened();
+    void file_list_clicked();
 
-    BrowserNames names_;
+    // The names of the drive, directory and file lists.
+    struct ListNames {
+        std::string drive, dir, file;
+    };
+    ListNames names_;
     std::vector<std::string> drives_;
     std::string directory_;
     std::string drive_;
 };
 
-// A save dialog: the name box Text1, the path label Label1 and the key
-// "salva" beside the lists; a click on a file puts its name in the box.
+// A save dialog: the name box Text1 (it takes the first focus), the path label
+// Label1 and the key "salva" beside the lists; a click on a file puts its name
+// in the box.
 class SaveDialog : public FileDialog {
   protected:
-    SaveDialog(Session& s, std::string name, std::string pattern);
+    SaveDialog(Session& s, std::string name, const DialogTable& table);
+
+    // The title both save dialogs bear.
+    static constexpr Wording kTitle{"Salva un file", "Save", "Save"};
+    // A save dialog's rows: its files and what its key saves are its own.
+    static std::vector<DialogRow> rows(const char* pattern, Wording files_tip, Wording save_tip);
 
   private:
     void file_clicked(const std::string& file) override;

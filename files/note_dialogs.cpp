@@ -1,7 +1,6 @@
 #include "files/note_dialogs.h"
 
 #include "files/error_boxes.h"
-#include "files/file_tips.h"
 #include "files/notepad_window.h"
 #include "files/save_target.h"
 #include "forms/window_names.h"
@@ -12,6 +11,7 @@ namespace {
 
 constexpr const char* kPattern = "*.txt";
 constexpr const char* kExtension = ".txt";
+constexpr Wording kTextFiles{"File di testo (.txt)", "Textdateien (.txt)", "Text files (.txt)"};
 
 NotepadWindow* notepad(Session& s) {
     return dynamic_cast<NotepadWindow*>(s.desktop.loaded(window_names::kNotepad));
@@ -19,13 +19,25 @@ NotepadWindow* notepad(Session& s) {
 
 }  // namespace
 
-NoteOpenDialog::NoteOpenDialog(Session& s)
-    : FileDialog(s, window_names::kOpenNote, {"Drive1", "Dir1", "File1"}, kPattern) {
-    add_path_label("Label1");
-    add_keys("carica");
-    tips = {note_open_tips()};
-    text_tables = {note_open_title(), file_dialog_keys("carica")};
+const DialogTable& NoteOpenDialog::control_table() {
+    static const DialogTable table(
+        {"Carica", "Load", "Load"},
+        {
+            file_list("File1", kPattern, kTextFiles),
+            drive_list("Drive1"),
+            dir_list("Dir1"),
+            path_label("Label1"),
+            load_key({"Aggiungi alla nota le righe del file scelto",
+                      "Die Zeilen der gewählten Datei an die Notiz anhängen",
+                      "Add the lines of the chosen file to the note"}),
+            cancel_key({"Chiudi senza aprire (Esc)", "Schließen, ohne zu öffnen (Esc)",
+                        "Close without opening (Esc)"}),
+        });
+    return table;
 }
+
+NoteOpenDialog::NoteOpenDialog(Session& s)
+    : FileDialog(s, window_names::kOpenNote, control_table()) {}
 
 void NoteOpenDialog::activate() {
     topmost = true;
@@ -52,9 +64,16 @@ void NoteOpenDialog::accept() {
     close_dialog();
 }
 
-NoteSaveDialog::NoteSaveDialog(Session& s) : SaveDialog(s, window_names::kSaveNote, kPattern) {
-    tips = {note_save_tips()};
+const DialogTable& NoteSaveDialog::control_table() {
+    static const DialogTable table(kTitle, rows(kPattern, kTextFiles,
+                                                {"Salva la nota con questo nome (Invio)",
+                                                 "Notiz unter diesem Namen speichern (Eingabe)",
+                                                 "Save the note under this name (Enter)"}));
+    return table;
 }
+
+NoteSaveDialog::NoteSaveDialog(Session& s)
+    : SaveDialog(s, window_names::kSaveNote, control_table()) {}
 
 void NoteSaveDialog::activate() {
     topmost = true;

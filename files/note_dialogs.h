@@ -14,6 +14,7 @@ class NoteOpenDialog : public FileDialog {
     void activate() override;
 
   private:
+    static const DialogTable& control_table();
     void file_clicked(const std::string& file) override;
     void accept() override;
 };
@@ -26,6 +27,7 @@ class NoteSaveDialog : public SaveDialog {
     void activate() override;
 
   private:
+    static const DialogTable& control_table();
     void accept() override;
 };
 

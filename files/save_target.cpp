@@ -1,8 +1,8 @@
 #include "files/save_target.h"
 
 #include "files/error_boxes.h"
+#include "files/file_messages.h"
 #include "files/file_names.h"
-#include "files/file_texts.h"
 
 namespace vexio::inline files {
 

@@ -2,7 +2,6 @@
 
 #include "files/error_boxes.h"
 #include "files/file_names.h"
-#include "files/file_tips.h"
 #include "files/save_target.h"
 #include "forms/window_names.h"
 #include "session/companion_window.h"
@@ -14,13 +13,22 @@ namespace {
 
 constexpr const char* kPattern = "*.95d";
 constexpr const char* kExtension = ".95d";
+constexpr Wording kStateFiles{"File di stato (.95d)", "Zustandsdateien (.95d)",
+                              "State files (.95d)"};
 
 }  // namespace
 
-SnapshotSaveDialog::SnapshotSaveDialog(Session& s)
-    : SaveDialog(s, window_names::kSaveSnapshot, kPattern) {
-    tips = {snapshot_save_tips()};
+const DialogTable& SnapshotSaveDialog::control_table() {
+    static const DialogTable table(
+        kTitle, rows(kPattern, kStateFiles,
+                     {"Salva lo stato della calcolatrice con questo nome (Invio)",
+                      "Rechnerzustand unter diesem Namen speichern (Eingabe)",
+                      "Save the calculator state under this name (Enter)"}));
+    return table;
 }
+
+SnapshotSaveDialog::SnapshotSaveDialog(Session& s)
+    : SaveDialog(s, window_names::kSaveSnapshot, control_table()) {}
 
 void SnapshotSaveDialog::accept() {
     play_key_sound(s_);
@@ -33,13 +41,25 @@ void SnapshotSaveDialog::accept() {
     close_dialog();
 }
 
-SnapshotLoadDialog::SnapshotLoadDialog(Session& s)
-    : FileDialog(s, window_names::kLoadSnapshot, {"Drive", "Directory", "File"}, kPattern) {
-    add_path_label("label1");
-    add_keys("carica");
-    tips = {snapshot_load_tips()};
-    text_tables = {snapshot_load_title(), file_dialog_keys("carica")};
+const DialogTable& SnapshotLoadDialog::control_table() {
+    static const DialogTable table(
+        {"Carica un file", "Load", "Load"},
+        {
+            file_list("File", kPattern, kStateFiles),
+            drive_list("Drive"),
+            dir_list("Directory"),
+            path_label("label1"),
+            load_key({"Carica lo stato della calcolatrice dal file scelto",
+                      "Rechnerzustand aus der gewählten Datei laden",
+                      "Load the calculator state from the chosen file"}),
+            cancel_key({"Chiudi senza caricare (Esc)", "Schließen, ohne zu laden (Esc)",
+                        "Close without loading (Esc)"}),
+        });
+    return table;
 }
+
+SnapshotLoadDialog::SnapshotLoadDialog(Session& s)
+    : FileDialog(s, window_names::kLoadSnapshot, control_table()) {}
 
 void SnapshotLoadDialog::file_clicked(const std::string& file) {
     ctl("label1").text = directory_label(directory()) + file;

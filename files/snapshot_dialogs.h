@@ -13,6 +13,7 @@ class SnapshotSaveDialog : public SaveDialog {
     explicit SnapshotSaveDialog(Session& s);
 
   private:
+    static const DialogTable& control_table();
     void accept() override;
 };
 
@@ -22,6 +23,7 @@ class SnapshotLoadDialog : public FileDialog {
     explicit SnapshotLoadDialog(Session& s);
 
   private:
+    static const DialogTable& control_table();
     void file_clicked(const std::string& file) override;
     void accept() override;
 };

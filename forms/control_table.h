@@ -19,10 +19,11 @@ struct NoKeys {};
 // Everything about one control of a window, in one row: the control as
 // designed (name, array index, kind, place in twips, look and designed
 // caption), its caption and tip in the three languages, and what a click on it
-// (or a press of the mouse) does. A window's table of rows is the one place a
-// control is described; its text and tip tables, its bindings and its keyboard
-// map are read from it. W is the window's class; Key, where the window has a
-// keyboard map, says which typed characters press the control and when.
+// (or a press of the mouse, a double click, a change of a list) does. A
+// window's table of rows is the one place a control is described; its text and
+// tip tables, its bindings and its keyboard map are read from it. W is the
+// window's class; Key, where the window has a keyboard map, says which typed
+// characters press the control and when.
 template <class W, class Key = NoKeys>
 struct ControlRow {
     Control control;
@@ -34,6 +35,9 @@ struct ControlRow {
     std::vector<Key> keys;
     // What a typed key does, when it is not what a click does.
     std::function<void(W& window, int index)> typed;
+    // For lists: a double click, and a change of the path or drive shown.
+    std::function<void(W& window, int index)> dbl_click;
+    std::function<void(W& window, int index)> change;
 };
 
 // One entry of a keyboard map: characters and the row of the control they press.

@@ -201,6 +201,8 @@ void Form::add_rows(const ControlTable<W, Key>& table) {
         };
         if (row.click) on(row.control.name).click = bind(row.click);
         if (row.mouse_down) on(row.control.name).mouse_down = bind(row.mouse_down);
+        if (row.dbl_click) on(row.control.name).dbl_click = bind(row.dbl_click);
+        if (row.change) on(row.control.name).change = bind(row.change);
     }
     text_tables.insert(text_tables.begin(), table.texts);
     tips.insert(tips.begin(), table.tips);

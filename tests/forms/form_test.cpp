@@ -204,6 +204,33 @@ TEST(Form, AWindowBuiltFromRowsTakesEverythingFromThem) {
     EXPECT_EQ(keys[2].name, "store");
 }
 
+// A list's row binds its double click and its change as well: a dialog opens a
+// folder on the one and follows a path set by the user on the other.
+class ListPad : public Form {
+  public:
+    ListPad() : Form("ListPad") {
+        static const ControlTable<ListPad> rows(
+            {},
+            {
+                {.control = {.name = "folders", .kind = ControlKind::DirList},
+                 .click = [](ListPad& p, int) { p.log += "click;"; },
+                 .dbl_click = [](ListPad& p, int) { p.log += "open;"; },
+                 .change = [](ListPad& p, int) { p.log += "path " + p.ctl("folders").text + ";"; }},
+            });
+        add_rows(rows);
+    }
+    std::string log;
+};
+
+TEST(Form, AListRowBindsItsDoubleClickAndChange) {
+    ListPad p;
+    p.click("folders");
+    p.dbl_click("folders");
+    p.user_text("folders", -1, "/tmp");
+    p.set_text("folders", "/tmp");  // unchanged: no second change
+    EXPECT_EQ(p.log, "click;open;path /tmp;");
+}
+
 TEST(Form, MnemonicHelpers) {
     EXPECT_EQ(mnemonic_of("Lo&g"), U'g');
     EXPECT_EQ(mnemonic_of("&CAL"), U'c');
