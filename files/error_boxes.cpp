@@ -1,10 +1,9 @@
 #include "files/error_boxes.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
-#include "files/file_messages.h"
-#include "files/file_tips.h"
 #include "forms/window_frame.h"
 #include "forms/window_names.h"
 
@@ -15,51 +14,76 @@ namespace {
 constexpr Rgb kRed = rgb(0xFF0000);
 constexpr Rgb kWhite = rgb(0xFFFFFF);
 
-using enum TextKind;
+// What sets the three boxes apart.
+struct BoxDesign {
+    FileErrorBox box;
+    const char* name;
+    Wording message;
+    bool key_sound;  // Form10's key is silent
+};
 
-constexpr std::array kMissingName{
-    Text{Caption,
-         "Label1",
-         -1,
-         {"Manca il nome del file!", "Es fehlt der Filename!", "File name missing!"}}};
-constexpr std::array kWrongName{
-    Text{Caption,
-         "Label1",
-         -1,
-         {"Nome di file errato o mancante!", "Der Filename ist falsch or es fehlt!",
-          "File's name wrong or missing!"}}};
-constexpr std::array kCannotOpen{
-    Text{Caption,
-         "Label1",
-         -1,
-         {"Impossibile aprire il File !", "Impossibile aprire il File !",
-          "Impossibile aprire il File !"}}};
+constexpr std::array kBoxes{
+    BoxDesign{FileErrorBox::MissingName,
+              window_names::kMissingNameBox,
+              {"Manca il nome del file!", "Es fehlt der Filename!", "File name missing!"},
+              true},
+    BoxDesign{FileErrorBox::WrongName,
+              window_names::kWrongNameBox,
+              {"Nome di file errato o mancante!", "Der Filename ist falsch or es fehlt!",
+               "File's name wrong or missing!"},
+              true},
+    BoxDesign{FileErrorBox::CannotOpen,
+              window_names::kCannotOpenBox,
+              {"Impossibile aprire il File !", "Impossibile aprire il File !",
+               "Impossibile aprire il File !"},
+              false},
+};
 
-// The box's message line.
-std::span<const Text> message_of(FileErrorBox box) {
-    switch (box) {
-        case FileErrorBox::MissingName:
-            return kMissingName;
-        case FileErrorBox::WrongName:
-            return kWrongName;
-        case FileErrorBox::CannotOpen:
-            return kCannotOpen;
-    }
-    return kCannotOpen;
+const BoxDesign& design_of(FileErrorBox box) {
+    return *std::ranges::find(kBoxes, box, &BoxDesign::box);
 }
 
 }  // namespace
 
 const char* error_box_name(FileErrorBox box) {
-    switch (box) {
-        case FileErrorBox::MissingName:
-            return window_names::kMissingNameBox;
-        case FileErrorBox::WrongName:
-            return window_names::kWrongNameBox;
-        case FileErrorBox::CannotOpen:
-            return window_names::kCannotOpenBox;
-    }
-    return window_names::kCannotOpenBox;
+    return design_of(box).name;
+}
+
+const ControlTable<ErrorBoxWindow>& ErrorBoxWindow::control_table(FileErrorBox box) {
+    using Table = ControlTable<ErrorBoxWindow>;
+    const auto rows = [](const BoxDesign& design) -> std::vector<Table::Row> {
+        return {
+            {.control = {.name = "Label1",
+                         .kind = ControlKind::Label,
+                         .left = 120,
+                         .top = 240,
+                         .width = 4455,
+                         .height = 375,
+                         .font = {.bold = true},
+                         .back = kRed,
+                         .fore = kWhite,
+                         .alignment = Alignment::Centre},
+             .caption = design.message},
+            {.control = {.name = "Command1",
+                         .kind = ControlKind::Button,
+                         .text = "O.K.",
+                         .left = 1860,
+                         .top = 720,
+                         .width = 1095,
+                         .height = 375},
+             .tip = {"Chiudi il messaggio (Invio)", "Meldung schließen (Eingabe)",
+                     "Close the message (Enter)"},
+             .click =
+                 [](ErrorBoxWindow& w, int) {
+                     if (design_of(w.box_).key_sound) play_key_sound(w.s_);
+                     if (Desktop* d = w.desktop()) d->unload(w);
+                 }},
+        };
+    };
+    // In the order of kBoxes.
+    static const Table tables[] = {Table({}, rows(kBoxes[0])), Table({}, rows(kBoxes[1])),
+                                   Table({}, rows(kBoxes[2]))};
+    return tables[&design_of(box) - kBoxes.data()];
 }
 
 ErrorBoxWindow::ErrorBoxWindow(Session& s, FileErrorBox box)
@@ -70,32 +94,9 @@ ErrorBoxWindow::ErrorBoxWindow(Session& s, FileErrorBox box)
     close_box = false;
     minimize_box = false;
     back = kRed;
-    add({.name = "Label1",
-         .kind = ControlKind::Label,
-         .left = 120,
-         .top = 240,
-         .width = 4455,
-         .height = 375,
-         .font = {.bold = true},
-         .back = kRed,
-         .fore = kWhite,
-         .alignment = Alignment::Centre});
-    add({.name = "Command1",
-         .kind = ControlKind::Button,
-         .text = "O.K.",
-         .left = 1860,
-         .top = 720,
-         .width = 1095,
-         .height = 375});
+    add_rows(control_table(box));
     cancel_control = "Command1";
     default_control = "Command1";
-    tips = {error_box_tips()};
-    text_tables = {message_of(box)};
-    on("Command1").click = [this](int) {
-        // Form10's key is silent.
-        if (box_ != FileErrorBox::CannotOpen) play_key_sound(s_);
-        if (Desktop* d = desktop()) d->unload(*this);
-    };
 }
 
 void ErrorBoxWindow::load() {

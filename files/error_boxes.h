@@ -20,6 +20,8 @@ class ErrorBoxWindow : public Form {
     void load() override;
 
   private:
+    static const ControlTable<ErrorBoxWindow>& control_table(FileErrorBox box);
+
     Session& s_;
     FileErrorBox box_;
 };

@@ -33,19 +33,10 @@ constexpr std::array kNotepad = std::to_array<Tip>({
       "Paste the clipboard's text"}},
 });
 
-constexpr std::array kErrorBox = std::to_array<Tip>({
-    {"Command1",
-     -1,
-     {"Chiudi il messaggio (Invio)", "Meldung schließen (Eingabe)", "Close the message (Enter)"}},
-});
-
 }  // namespace
 
 std::span<const Tip> notepad_tips() {
     return kNotepad;
-}
-std::span<const Tip> error_box_tips() {
-    return kErrorBox;
 }
 
 }  // namespace vexio::inline files

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "files/file_dialog.h"
 #include "files_fixture.h"
@@ -415,6 +416,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"en", "Form10", "Impossibile aprire il File !"},
                       BoxCase{"de", "Form10", "Impossibile aprire il File !"}),
     [](const auto& row) { return std::string(row.param.language) + "_" + row.param.box; });
+
+// The key of a box closes it, with the key sound but for Form10's, which is silent.
+TEST_F(SnapshotDialogs, AnErrorBoxsKeyClosesItWithItsSound) {
+    for (const auto& [box, sounds] :
+         {std::pair{"Form4", true}, {"Form9", true}, {"Form10", false}}) {
+        Form& f = s.desktop.form(box);
+        platform.take_sounds();
+        f.click("Command1");
+        EXPECT_EQ(!platform.sounds().empty(), sounds) << box;
+        EXPECT_FALSE(s.desktop.loaded(box)) << box;
+    }
+}
 
 TEST_F(SnapshotDialogs, FileErrorSoundFollowsTheSoundMode) {
     s.state.sound_mode = SoundMode::None;
