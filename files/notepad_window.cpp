@@ -1,9 +1,11 @@
 #include "files/notepad_window.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
 
 #include "core/text_file.h"
-#include "files/file_tips.h"
 #include "files/text_ranges.h"
 #include "forms/window_frame.h"
 #include "forms/window_names.h"
@@ -14,42 +16,93 @@ namespace vexio::inline files {
 namespace {
 
 constexpr Rgb kLightGrey = rgb(0xE0E0E0);
+constexpr int kWidth = 4800;
+constexpr int kHeight = client_height(3600, true);
 
 // Offset of the notepad from the main window's corner.
 constexpr int kOffsetLeft = 4460;
 constexpr int kOffsetTop = 3400;
 
-MenuItem item(const char* name, const char* caption) {
-    return {.name = name, .caption = caption};
+}  // namespace
+
+const ControlTable<NotepadWindow>& NotepadWindow::control_table() {
+    // The text box fills the client area, now and after every resize.
+    static const ControlTable<NotepadWindow> table(
+        {},  // the title is the designed one in every language
+        {
+            {.control = {.name = "Note",
+                         .kind = ControlKind::TextBox,
+                         .width = kWidth,
+                         .height = kHeight,
+                         .back = kLightGrey,
+                         .multiline = true},
+             .tip = {"Note", "Notizen", "Notes"}},
+        });
+    return table;
 }
 
-}  // namespace
+std::span<const NotepadWindow::MenuRow> NotepadWindow::menu_rows() {
+    static const std::array<MenuRow, 6> rows{{
+        {"mmenu",
+         "MENU",
+         {"Apri, salva, copia, taglia e incolla",
+          "Öffnen, speichern, kopieren, ausschneiden, einfügen", "Open, save, copy, cut and paste"},
+         nullptr},
+        {"apri",
+         "&Apri",
+         {"Aggiungi alla nota le righe di un file di testo",
+          "Die Zeilen einer Textdatei an die Notiz anhängen",
+          "Add the lines of a text file to the note"},
+         [](NotepadWindow& w) {
+             show_above_main(w.s_, w.s_.desktop.form(window_names::kOpenNote));
+         }},
+        {"salva",
+         "&Salva",
+         {"Salva la nota in un file di testo", "Notiz in einer Textdatei speichern",
+          "Save the note to a text file"},
+         [](NotepadWindow& w) {
+             show_above_main(w.s_, w.s_.desktop.form(window_names::kSaveNote));
+         }},
+        {"copia",
+         "&Copia",
+         {"Copia il testo selezionato", "Markierten Text kopieren", "Copy the selected text"},
+         [](NotepadWindow& w) { w.copy_selection(); }},
+        {"taglia",
+         "&Taglia",
+         {"Taglia il testo selezionato", "Markierten Text ausschneiden", "Cut the selected text"},
+         [](NotepadWindow& w) { w.cut_selection(); }},
+        {"incolla",
+         "&Incolla",
+         {"Incolla il testo degli appunti", "Text aus der Zwischenablage einfügen",
+          "Paste the clipboard's text"},
+         [](NotepadWindow& w) { w.paste(); }},
+    }};
+    return rows;
+}
 
 NotepadWindow::NotepadWindow(Session& s) : Form(window_names::kNotepad), s_(s) {
     caption = "Form3";  // the designed caption, which is also its name
-    width = 4800;
-    height = client_height(3600, true);
+    width = kWidth;
+    height = kHeight;
     resizable = true;
-    // The text box fills the client area, now and after every resize.
-    add({.name = "Note",
-         .kind = ControlKind::TextBox,
-         .width = width,
-         .height = height,
-         .back = kLightGrey,
-         .multiline = true});
-    menus().push_back(
-        {.name = "mmenu",
-         .caption = "MENU",
-         .items = {item("apri", "&Apri"), item("salva", "&Salva"), item("copia", "&Copia"),
-                   item("taglia", "&Taglia"), item("incolla", "&Incolla")}});
-    // The captions are the same in every language; the tips follow it.
-    tips = {notepad_tips()};
+    add_rows(control_table());
+
+    // The menu's rows: the first is its title, the rest its items.
+    const std::span<const MenuRow> rows = menu_rows();
+    MenuItem& menu =
+        menus().emplace_back(MenuItem{.name = rows[0].name, .caption = rows[0].caption});
+    for (const MenuRow& r : rows.subspan(1)) {
+        menu.items.push_back({.name = r.name, .caption = r.caption});
+        on_menu(r.name, [this, run = r.run] { run(*this); });
+    }
+    static const std::vector<Tip> menu_tips = [rows] {
+        std::vector<Tip> out;
+        for (const MenuRow& r : rows)
+            out.push_back({r.name, menu_item, r.tip});
+        return out;
+    }();
+    tips.push_back(menu_tips);
     apply_tips(*this, s_.state.language);
-    on_menu("apri", [this] { show_above_main(s_, s_.desktop.form(window_names::kOpenNote)); });
-    on_menu("salva", [this] { show_above_main(s_, s_.desktop.form(window_names::kSaveNote)); });
-    on_menu("copia", [this] { copy_selection(); });
-    on_menu("taglia", [this] { cut_selection(); });
-    on_menu("incolla", [this] { paste(); });
     set_focus("Note");
 }
 
