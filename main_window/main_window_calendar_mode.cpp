@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "main_window/main_window.h"
-#include "main_window/main_window_tips.h"
+#include "main_window/main_window_texts.h"
 
 namespace vexio::inline main_window {
 

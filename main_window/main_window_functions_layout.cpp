@@ -3,7 +3,7 @@
 #include <array>
 
 #include "main_window/main_window.h"
-#include "main_window/main_window_tips.h"
+#include "main_window/main_window_texts.h"
 
 namespace vexio::inline main_window {
 
