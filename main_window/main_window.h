@@ -103,6 +103,8 @@ class MainWindow : public Form {
     void normal_layout_on();
 
   private:
+    // Gives a lone key back its designed caption and width, which the layouts change.
+    void show_as_designed(std::string_view key);
     // The angle factor and the unit key's caption from radians.
     void apply_angle_unit();
 

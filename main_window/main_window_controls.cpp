@@ -517,6 +517,16 @@ const ControlTable<MainWindow, KeyboardKey>& MainWindow::control_table() {
     return table;
 }
 
+void MainWindow::show_as_designed(std::string_view key) {
+    for (const ControlRow<MainWindow, KeyboardKey>& row : control_table().rows) {
+        if (row.control.name != key) continue;
+        Control& c = ctl(key);
+        c.text = row.control.text;
+        c.width = row.control.width;
+        return;
+    }
+}
+
 void MainWindow::build_layout() {
     caption = "Vexio";
     width = 4380;
