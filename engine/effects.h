@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -98,11 +97,7 @@ struct SwitchLayout {
 using Effect = std::variant<SetText, SetShown, PlaySound, Redraw, Toggle, Open, Message, CopyText,
                             SwitchLayout>;
 
+// A key's effects in the order it asked for them.
 using Effects = std::vector<Effect>;
-
-// Where a key's effects go, each at the moment the key asks for it: a text
-// written to the display runs the window's reactions to it (the registers
-// window follows the display) before the key goes on.
-using EffectSink = std::function<void(const Effect&)>;
 
 }  // namespace vexio::inline engine

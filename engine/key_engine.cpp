@@ -5,9 +5,9 @@
 
 namespace vexio::inline engine {
 
-void KeyEngine::press(const KeyPress& key, Display& display, const NumberFormat& nf,
-                      const EffectSink& sink) {
-    KeyRun r(st_, entry_negative_, display, sink, nf);
+namespace {
+
+void run_key(KeyRun& r, const KeyPress& key) {
     switch (key.key) {
         case Key::Digit:
             return digit_key(r, key.index, key.caption);
@@ -89,15 +89,20 @@ void KeyEngine::press(const KeyPress& key, Display& display, const NumberFormat&
     }
 }
 
+}  // namespace
+
 Effects KeyEngine::press(const KeyPress& key, Display& display, const NumberFormat& nf) {
     Effects effects;
-    press(key, display, nf, [&effects](const Effect& e) { effects.push_back(e); });
+    KeyRun r(st_, entry_negative_, display, effects, nf);
+    run_key(r, key);
     return effects;
 }
 
-void KeyEngine::show_x(Display& display, const NumberFormat& nf, const EffectSink& sink) {
-    KeyRun r(st_, entry_negative_, display, sink, nf);
+Effects KeyEngine::show_x(Display& display, const NumberFormat& nf) {
+    Effects effects;
+    KeyRun r(st_, entry_negative_, display, effects, nf);
     r.format_x();
+    return effects;
 }
 
 }  // namespace vexio::inline engine

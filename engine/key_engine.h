@@ -17,15 +17,13 @@ class KeyEngine {
     explicit KeyEngine(CalcState& state) : st_(state) {}
 
     // One key press. `display` follows every text and visibility the key
-    // writes; each effect goes to `sink` as the key asks for it.
-    void press(const KeyPress& key, Display& display, const NumberFormat& nf,
-               const EffectSink& sink);
-    // The same, with the effects returned in the order they were asked for.
+    // writes; the effects come back in the order the key asked for them, for
+    // the window to render once the record has settled.
     Effects press(const KeyPress& key, Display& display, const NumberFormat& nf);
 
     // X through the main display formatter, as a key that computed it shows
     // it; clears entry_overflow.
-    void show_x(Display& display, const NumberFormat& nf, const EffectSink& sink);
+    Effects show_x(Display& display, const NumberFormat& nf);
 
     // A "CaS" during number entry: later digits keep the minus.
     bool entry_negative() const { return entry_negative_; }

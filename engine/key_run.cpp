@@ -18,12 +18,12 @@ constexpr int kMainBound = 5;
 
 void KeyRun::set_text(Part part, std::string text) {
     display_.texts[static_cast<std::size_t>(part)] = text;
-    sink_(SetText{part, std::move(text)});
+    ask(SetText{part, std::move(text)});
 }
 
 void KeyRun::set_shown(Part part, bool shown) {
     display_.shown[static_cast<std::size_t>(part)] = shown;
-    sink_(SetShown{part, shown});
+    ask(SetShown{part, shown});
 }
 
 void KeyRun::redraw_registers() {

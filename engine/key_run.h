@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/calc_state.h"
 #include "core/error_table.h"
@@ -14,12 +15,16 @@
 namespace vexio::inline engine {
 
 // The work of one key press: the record, the display as the key leaves it and
-// where its effects go, with the routines the keys share.
+// the effects asked for so far, with the routines the keys share.
 class KeyRun {
   public:
-    KeyRun(CalcState& state, bool& negative_entry, Display& display, const EffectSink& sink,
+    KeyRun(CalcState& state, bool& negative_entry, Display& display, Effects& effects,
            const NumberFormat& nf)
-        : st(state), entry_negative(negative_entry), display_(display), sink_(sink), nf_(nf) {}
+        : st(state),
+          entry_negative(negative_entry),
+          display_(display),
+          effects_(effects),
+          nf_(nf) {}
 
     CalcState& st;
     bool& entry_negative;
@@ -29,9 +34,14 @@ class KeyRun {
 
     void set_text(Part part, std::string text);
     void set_shown(Part part, bool shown);
-    void sound(Sound s) { sink_(PlaySound{s}); }
+    void sound(Sound s) { ask(PlaySound{s}); }
     void key_sound() { sound(Sound::Key); }
-    void ask(const Effect& e) { sink_(e); }
+    // Built in place as its own alternative: GCC 12 warns falsely when a whole
+    // variant is moved into the list.
+    template <class E>
+    void ask(E e) {
+        effects_.emplace_back(std::in_place_type<E>, std::move(e));
+    }
     // The registers window follows the stack when it is open.
     void redraw_registers();
     void redraw_memories() { ask(Redraw{Companion::Memories}); }
@@ -62,7 +72,7 @@ class KeyRun {
 
   private:
     Display& display_;
-    const EffectSink& sink_;
+    Effects& effects_;
     const NumberFormat& nf_;
 };
 

@@ -81,12 +81,12 @@ void MainWindow::press(Key key, int index) {
     if (key == Key::Digit) k.caption = ctl("Command1", index).text;
     if (key == Key::Paste) k.clipboard = s_.platform.clipboard_text();
     Display shown = display();
-    engine_.press(k, shown, s_.platform.number_format(), [this](const Effect& e) { render(e); });
+    render(engine_.press(k, shown, s_.platform.number_format()));
 }
 
 void MainWindow::format_x() {
     Display shown = display();
-    engine_.show_x(shown, s_.platform.number_format(), [this](const Effect& e) { render(e); });
+    render(engine_.show_x(shown, s_.platform.number_format()));
 }
 
 Display MainWindow::display() const {

@@ -56,10 +56,11 @@ class MainWindow : public Form {
     void bind_handlers();
 
     // A key of the calculator: the focus to ENT, then the engine with the key's
-    // inputs, its effects rendered as they come.
+    // inputs, then its effects rendered in order.
     void press(Key key, int index = -1);
     // The display and the captions the keys read, as the controls show them.
     Display display() const;
+    void render(const Effects& effects);
     void render(const Effect& effect);
 
     // Display.

@@ -46,6 +46,11 @@ const CompanionRow& companion_row(Companion window) {
 
 }  // namespace
 
+void MainWindow::render(const Effects& effects) {
+    for (const Effect& e : effects)
+        render(e);
+}
+
 void MainWindow::render(const Effect& effect) {
     std::visit(
         [this](const auto& e) {
