@@ -1,8 +1,13 @@
+// The main window's keyboard: ENT keeps the focus and turns characters and
+// function keys into clicks of the window's keys, as the control rows map them.
 #include "main_window/keyboard_map.h"
 
-#include <array>
+#include <vector>
 
 #include "forms/form.h"
+#include "forms/window_names.h"
+#include "help/keyboard_window.h"
+#include "main_window/main_window.h"
 
 namespace vexio::inline main_window {
 
@@ -10,62 +15,37 @@ namespace {
 
 using enum KeyCondition;
 
-constexpr std::array kCharKeys = std::to_array<CharKey>({
-    {U'0', "Command1", 0, Always},
-    {U'1', "Command1", 1, Always},
-    {U'2', "Command1", 2, Always},
-    {U'3', "Command1", 3, Always},
-    {U'4', "Command1", 4, Always},
-    {U'5', "Command1", 5, Always},
-    {U'6', "Command1", 6, Always},
-    {U'7', "Command1", 7, Always},
-    {U'8', "Command1", 8, Always},
-    {U'9', "Command1", 9, Always},
-    {U'.', "Command1", 10, Always},
-    {U'%', "percentuale", -1, Always},
-    {U'D', "diffperc", -1, Always},
-    {U'*', "moltiplicazione", -1, Always},
-    {U'+', "addizione", -1, Always},
-    {U'-', "sottrazione", -1, Always},
-    {U'/', "divisione", -1, Always},
-    {U'\b', "CancUno", -1, Always},
-    {U'r', "rcl", -1, Always},
-    {U'm', "sto", -1, Always},
-    {U':', "punti", -1, CalendarIdle},
-    {U'd', "numero_periodi", -1, CalendarIdle},
-    {U'n', "numero_periodi", -1, FunctionStates},
-    {U'i', "interesse", -1, FunctionStates},
-    {U'a', "valore_attuale", -1, FunctionStates},
-    {U'p', "movimenti_periodici", -1, FunctionStates},
-    {U'f', "valore_futuro", -1, FunctionStates},
-    {U's', "chx", -1, Always},
-    {U'S', "command2", 0, ScientificIdle},
-    {U'C', "command2", 3, ScientificIdle},
-    {U'U', "last", -1, Always},
-    {U'l', "last", -1, NotItalian},
-    {U'G', "giu", -1, Always},
-    {U'w', "giu", -1, NotItalian},
-    {U'x', "x_y", -1, Always},
-    {U'T', "perctot", -1, Always},
-    {U'q', "piccolo", -1, Always},
-    {U'Q', "", -1, KeyboardCardOpen},
-});
+// Not a key of the window: while the keyboard card is open, Q changes its height.
+constexpr CharKey kCardHeightKey{U'Q', "", -1, KeyboardCardOpen};
 
-constexpr std::array kCodeKeys = std::to_array<CodeKey>({
-    {keys::Delete, "clx"},
-    {keys::F2, "salva"},
-    {keys::F3, "carica"},
-    {keys::F4, "copia"},
-    {keys::F5, "incolla"},
-});
+std::vector<CharKey> read_char_keys() {
+    std::vector<CharKey> out;
+    for (const KeyedControl<KeyboardKey>& k : MainWindow::control_table().keys) {
+        if (k.key.character != 0)
+            out.push_back({k.key.character, k.name, k.index, k.key.condition});
+    }
+    out.push_back(kCardHeightKey);
+    return out;
+}
+
+std::vector<CodeKey> read_code_keys() {
+    std::vector<CodeKey> out;
+    for (const KeyedControl<KeyboardKey>& k : MainWindow::control_table().keys) {
+        if (k.key.code != 0) out.push_back({k.key.code, k.name});
+    }
+    return out;
+}
 
 }  // namespace
 
 std::span<const CharKey> char_keys() {
-    return kCharKeys;
+    static const std::vector<CharKey> keys = read_char_keys();
+    return keys;
 }
+
 std::span<const CodeKey> code_keys() {
-    return kCodeKeys;
+    static const std::vector<CodeKey> keys = read_code_keys();
+    return keys;
 }
 
 bool condition_holds(KeyCondition c, const CalcState& s, bool keyboard_card_open) {
@@ -88,11 +68,44 @@ bool condition_holds(KeyCondition c, const CalcState& s, bool keyboard_card_open
 }
 
 const CharKey* key_for(char32_t character, const CalcState& s, bool keyboard_card_open) {
-    for (const CharKey& k : kCharKeys) {
+    for (const CharKey& k : char_keys()) {
         if (k.character == character && condition_holds(k.condition, s, keyboard_card_open))
             return &k;
     }
     return nullptr;
+}
+
+void MainWindow::enter_key_press(char32_t& ch) {
+    const CharKey* k = key_for(ch, st_, s_.desktop.loaded(window_names::kKeyboardCard) != nullptr);
+    if (!k) return;
+    if (k->control.empty()) {
+        toggle_keyboard_card_height();
+    } else if (find(k->control, k->index)) {
+        click(k->control, k->index);
+    }
+}
+
+void MainWindow::enter_key_down(int& code) {
+    if (code == keys::F1) {
+        s_.platform.open_help(help_file);
+        return;
+    }
+    for (const CodeKey& k : code_keys()) {
+        if (k.code != code) continue;
+        focus_enter_key();
+        click(k.control);
+        return;
+    }
+}
+
+void MainWindow::compact_key() {
+    key_sound();
+    height = height == kCompactHeight ? kFullHeight : kCompactHeight;
+    focus_enter_key();
+}
+
+void MainWindow::toggle_keyboard_card_height() {
+    toggle_keyboard_compact(s_);
 }
 
 }  // namespace vexio::inline main_window

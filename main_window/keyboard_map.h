@@ -18,6 +18,15 @@ enum class KeyCondition {
     KeyboardCardOpen,  // the keyboard commands window is open
 };
 
+// A keyboard key that presses a control of the main window, as the control's
+// row gives it: a typed character (case-sensitive) acting while its condition
+// holds, or a key code going down on ENT.
+struct KeyboardKey {
+    char32_t character = 0;
+    KeyCondition condition = KeyCondition::Always;
+    int code = 0;
+};
+
 // One character and the key of the main window it presses. An empty control
 // name stands for the keyboard card's height toggle.
 struct CharKey {
@@ -27,16 +36,17 @@ struct CharKey {
     KeyCondition condition;
 };
 
-// The character map of the ENT key, case-sensitive; digits come first.
+// The character map of the ENT key, read from the window's control rows in
+// their order, then the keyboard card's height toggle.
 std::span<const CharKey> char_keys();
 
 // Whether a row's condition holds.
 bool condition_holds(KeyCondition c, const CalcState& s, bool keyboard_card_open);
 
-// The row a typed character acts by, or nothing when it is ignored.
+// The first row of the map a typed character acts by, or nothing when it is ignored.
 const CharKey* key_for(char32_t character, const CalcState& s, bool keyboard_card_open);
 
-// A key going down on ENT and the key it presses.
+// A key going down on ENT and the key it presses, read from the control rows.
 struct CodeKey {
     int code;
     std::string_view control;

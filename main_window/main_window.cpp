@@ -1,76 +1,16 @@
 #include "main_window/main_window.h"
 
 #include <array>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "core/field_table.h"
 #include "forms/window_names.h"
-#include "main_window/main_window_tips.h"
 #include "session/preferences.h"
 
 namespace vexio::inline main_window {
 
 namespace {
-
-// The controls whose click is a key of the calculator.
-struct KeyBinding {
-    std::string_view control;
-    Key key;
-};
-
-constexpr std::array kKeyBindings{
-    KeyBinding{"Command1", Key::Digit},
-    KeyBinding{"CancUno", Key::Backspace},
-    KeyBinding{"chx", Key::ChangeSign},
-    KeyBinding{"esp", Key::Exponent},
-    KeyBinding{"addizione", Key::Add},
-    KeyBinding{"sottrazione", Key::Subtract},
-    KeyBinding{"moltiplicazione", Key::Multiply},
-    KeyBinding{"divisione", Key::Divide},
-    KeyBinding{"entra", Key::Enter},
-    KeyBinding{"x_y", Key::Swap},
-    KeyBinding{"giu", Key::RollDown},
-    KeyBinding{"last", Key::LastX},
-    KeyBinding{"clx", Key::ClearX},
-    KeyBinding{"sto", Key::Store},
-    KeyBinding{"rcl", Key::Recall},
-    KeyBinding{"decimali", Key::Decimals},
-    KeyBinding{"eex", Key::Notation},
-    KeyBinding{"memorie", Key::Memories},
-    KeyBinding{"regist", Key::Registers},
-    KeyBinding{"note", Key::Notepad},
-    KeyBinding{"Misure", Key::Conversion},
-    KeyBinding{"complessi", Key::Complex},
-    KeyBinding{"triangoli", Key::Triangles},
-    KeyBinding{"funzioni", Key::Equations},
-    KeyBinding{"salva", Key::Save},
-    KeyBinding{"carica", Key::Load},
-    KeyBinding{"copia", Key::Copy},
-    KeyBinding{"incolla", Key::Paste},
-    KeyBinding{"radice", Key::SquareRoot},
-    KeyBinding{"logare", Key::NaturalLog},
-    KeyBinding{"logar10", Key::DecimalLog},
-    KeyBinding{"inverso", Key::Reciprocal},
-    KeyBinding{"percentuale", Key::Percent},
-    KeyBinding{"perctot", Key::PercentOfTotal},
-    KeyBinding{"diffperc", Key::PercentDifference},
-    KeyBinding{"intero", Key::IntegerPart},
-    KeyBinding{"frazionario", Key::FractionalPart},
-    KeyBinding{"c_rad", Key::ToRadians},
-    KeyBinding{"c_gra", Key::ToDegrees},
-    KeyBinding{"potenza", Key::Power},
-    KeyBinding{"epotenza", Key::Exp},
-    KeyBinding{"numero_periodi", Key::Sine},
-    KeyBinding{"interesse", Key::Cosine},
-    KeyBinding{"valore_attuale", Key::Tangent},
-    KeyBinding{"movimenti_periodici", Key::ArcTangent},
-    KeyBinding{"valore_futuro", Key::AngleUnit},
-    KeyBinding{"command2", Key::SecondBank},
-    KeyBinding{"finest_data", Key::Calendar},
-    KeyBinding{"punti", Key::DateSeparator},
-};
 
 // The control each display part of the engine stands for, in the order of Part.
 constexpr std::array<std::string_view, kPartCount> kPartControls{
@@ -88,27 +28,23 @@ MainWindow::MainWindow(Session& s) : Form(window_names::kMain), s_(s), st_(s.sta
     mantissa_ = &ctl("mantissa");
     esponente_ = &ctl("esponente");
     build_menus();
-    tips = {main_window_tips(), digit_key_tips(), sound_menu_tips()};
+    // The rows have listed the keys' captions and tips; the menus' follow.
+    text_tables.push_back(menu_texts());
+    tips.push_back(menu_tips());
+    tips.push_back(sound_menu_tips());
     bind_handlers();
 }
 
+// The clicks are bound by the control rows; these are the window's other events.
 void MainWindow::bind_handlers() {
-    for (const KeyBinding& b : kKeyBindings) {
-        // A key bound to a control the layout lacks would never be pressed: refuse it at once.
-        if (!find(b.control) && !find(b.control, 0))
-            throw std::logic_error("form1 binds a key to no control: " + std::string(b.control));
-        on(b.control).click = [this, key = b.key](int i) { press(key, i); };
-    }
     // Opening "Menu" is a key press of its own.
     on_menu("guida", [this] { press(Key::Menu); });
 
     on("visualizzatore").change = [this](int) { display_change(); };
-    on("mantissa").click = [this](int) { mantissa_label_click(); };
 
     on("entra").key_press = [this](int, char32_t& ch) { enter_key_press(ch); };
     on("entra").key_down = [this](int, int& code) { enter_key_down(code); };
     on("entra").got_focus = [this](int) { enter_got_focus(); };
-    on("piccolo").click = [this](int) { compact_key(); };
     // The compact-size button hands its keys to ENT; F1 there opens the help.
     on("piccolo").key_press = [this](int, char32_t& ch) { enter_key_press(ch); };
     on("piccolo").key_down = [this](int, int& code) {
@@ -119,7 +55,6 @@ void MainWindow::bind_handlers() {
         enter_key_down(code);
     };
 
-    on("off").click = [this](int) { off_key(); };
     on_menu("fine", [this] { exit_item(); });
 
     bind_calendar_handlers();

@@ -2,14 +2,17 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/effects.h"
 #include "engine/key.h"
 #include "engine/key_engine.h"
 #include "forms/form.h"
 #include "forms/window_frame.h"
+#include "main_window/keyboard_map.h"
 #include "session/session.h"
 
 namespace vexio::inline main_window {
@@ -39,7 +42,15 @@ class MainWindow : public Form {
     static constexpr int kFullHeight = client_height(6915, true);
     static constexpr int kCompactHeight = client_height(1660, true);
 
+    // The window described once: a row per control (place, look, captions,
+    // tip, keyboard keys and what a click does) and a row per menu item; the
+    // window's text, tip and keyboard tables are read from them.
+    static const ControlTable<MainWindow, KeyboardKey>& control_table();
+    static std::span<const Text> menu_texts();
+    static std::span<const Tip> menu_tips();
+
   private:
+    static std::vector<ControlRow<MainWindow, KeyboardKey>> control_rows();
     void build_layout();
     void build_menus();
     void bind_handlers();
@@ -93,6 +104,8 @@ class MainWindow : public Form {
     void normal_layout_on();
 
   private:
+    // Gives a lone key back its designed caption and width, which the layouts change.
+    void show_as_designed(std::string_view key);
     // The angle factor and the unit key's caption from radians.
     void apply_angle_unit();
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "main_window/main_window.h"
-#include "main_window/main_window_tips.h"
+#include "main_window/main_window_texts.h"
 
 namespace vexio::inline main_window {
 
@@ -18,7 +18,6 @@ constexpr std::array<std::string_view, 6> kHiddenKeys{
 constexpr int kSecondBankKeys = 20;
 
 constexpr int kDateKeyWidth = 1000;
-constexpr int kSineKeyWidth = 495;
 
 constexpr Wording kDateKeyCaption{"D/gg", "D/tages", "D/days"};
 
@@ -65,9 +64,7 @@ void MainWindow::show_calendar_layout() {
 void MainWindow::show_normal_layout() {
     ctl("calend").visible = false;
     ctl("Timer1").enabled = false;
-    Control& sine = ctl("numero_periodi");
-    sine.text = "sen";
-    sine.width = kSineKeyWidth;
+    show_as_designed("numero_periodi");
     for (std::string_view key : kHiddenKeys)
         ctl(key).visible = true;
     ctl("triangoli").visible = true;

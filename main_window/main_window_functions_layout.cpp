@@ -3,14 +3,13 @@
 #include <array>
 
 #include "main_window/main_window.h"
-#include "main_window/main_window_tips.h"
+#include "main_window/main_window_texts.h"
 
 namespace vexio::inline main_window {
 
 namespace {
 
 constexpr int kSecondBankKeys = 20;
-constexpr int kKeyWidth = 495;
 
 // Keys that calendar mode may have hidden. c.gra and c.rad are shown too, so
 // that a state restored from calendar mode never leaves them out.
@@ -24,9 +23,7 @@ constexpr std::array kShownKeys{"interesse",     "valore_attuale", "movimenti_pe
 void MainWindow::set_up_normal_layout() {
     st_.entry_state = EntryState::ScientificIdle;
     help_file = help_file_for(st_.language);
-    Control& sen = ctl("numero_periodi");
-    sen.text = "sen";
-    sen.width = kKeyWidth;
+    show_as_designed("numero_periodi");
     ctl("nom_giorno").visible = false;
     ctl("punti").visible = false;
     ctl("calend").visible = false;
@@ -35,13 +32,10 @@ void MainWindow::set_up_normal_layout() {
         ctl(name).visible = true;
     for (int i = 0; i < kSecondBankKeys; ++i)
         ctl("command2", i).visible = true;
-    for (const char* name : {"potenza", "radice", "logar10"})
+    for (const char* name : {"potenza", "radice", "logar10"}) {
         ctl(name).visible = true;
-    ctl("potenza").text = "&y^x";
-    ctl("potenza").width = kKeyWidth;
-    ctl("radice").text = "/¯&x";
-    ctl("radice").width = kKeyWidth;
-    ctl("logar10").text = "Lo&g";
+        show_as_designed(name);
+    }
     apply_main_window_tips(*this, st_);
 }
 
@@ -53,10 +47,9 @@ void MainWindow::normal_layout_on() {
     set_up_normal_layout();
     st_.scientific_layout = true;
     st_.entry_state = EntryState::ScientificIdle;
-    ctl("numero_periodi").text = "sen";
-    ctl("interesse").text = "cos";
-    ctl("valore_attuale").text = "tan";
-    ctl("movimenti_periodici").text = "at";
+    for (const char* name :
+         {"numero_periodi", "interesse", "valore_attuale", "movimenti_periodici"})
+        show_as_designed(name);
     ctl("complessi").visible = true;
     apply_angle_unit();
 }

@@ -1,53 +1,19 @@
 #include "main_window/main_window_texts.h"
 
 #include <array>
+#include <vector>
 
 #include "conversion/conversion_window.h"
 #include "core/settings_file.h"
 #include "forms/window_names.h"
 #include "functions/calendar.h"
-#include "main_window/main_window_tips.h"
+#include "main_window/main_window.h"
 
 namespace vexio::inline main_window {
 
 namespace {
 
 using enum TextKind;
-
-// Texts not listed here ("Menu", "&Lingua", "E&xit", "&USA (08/31/1869)",
-// the other sound items, "&Vexio!", digits and function keys) read the same
-// in every language.
-constexpr std::array kTexts = std::to_array<Text>({
-    {Menu, "Tastiera", -1, {"Tastiera", "Tastatur", "Keyboard"}},
-    {Caption, "salva", -1, {"salva", "save", "save"}},
-    {Caption, "carica", -1, {"apri", "load", "load"}},
-    {Caption, "rcl", -1, {"Ric", "Rcl", "Rcl"}},
-    {Caption, "copia", -1, {"copia", "Copy", "copy"}},
-    {Caption, "incolla", -1, {"incolla", "Paste", "paste"}},
-    {Caption, "giu", -1, {"GIU", "Down", "Down"}},
-    {Caption, "last", -1, {"ULT", "Letzt", "Last"}},
-    {Caption, "decimali", -1, {"&dec", "de&z", "&dec"}},
-    {Menu, "gui", -1, {"&Guida", "&Help", "&Help"}},
-    {Menu, "formato", -1, {"&Formato data", "Tagesdatum &Format", "Date &format"}},
-    {Menu, "eur", -1, {"&Europa (31/08/1869)", "&Europa (31/08/1869)", "&Europe (31/08/1869)"}},
-    {Menu, "uscita", -1, {"&Salva in uscita", "&Speicher beim Ausschalten", "&Save on exit"}},
-    {Menu, "piano", -1, {"Sempre in primo piano", "Immer im Vordergrund", "Always on top"}},
-    {Menu, "suono", -1, {"Suono", "Ton", "Sound"}},
-    {Menu,
-     "suo",
-     -1,
-     {"Suono predefinito di Windows", "Windows standard Ton", "Predefined sound of Windows"}},
-    {Menu, "colore", -1, {"Colore", "Farben", "Colours"}},
-    {Menu, "ros", -1, {"Rosso", "Rot", "Red"}},
-    {Menu, "ros1", -1, {"Rosso scuro", "dunkel Rot", "dark Red"}},
-    {Menu, "blu", -1, {"Blu", "Blau", "Blue"}},
-    {Menu, "blu1", -1, {"Blu scuro", "dunkel Blau", "dark Blue"}},
-    {Menu, "ver", -1, {"Verde", "Grün", "Green"}},
-    {Menu, "ver1", -1, {"Verde scuro", "dunkel Grün", "dark Green"}},
-    {Menu, "azz", -1, {"Azzurro", "Himmelblau", "Sky-Blue"}},
-    {Menu, "ner", -1, {"Nero", "Schwarz", "Black"}},
-    {Menu, "gri", -1, {"Argento", "Silber", "Silver"}},
-});
 
 constexpr std::array kLanguageItems{
     LanguageItem{"ita", Language::Italian},
@@ -58,6 +24,24 @@ constexpr std::array kLanguageItems{
 // The date key's caption in calendar mode, written when the language changes.
 constexpr std::array kDateKey{
     Text{Caption, "numero_periodi", -1, {"Data/gg", "D/tages", "D/days"}}};
+
+// In calendar mode the sine key is the date key.
+constexpr std::array kCalendarTips = std::to_array<Tip>({
+    {"numero_periodi",
+     -1,
+     {"Giorni tra due date, o una data più un numero di giorni (d)",
+      "Tage zwischen zwei Daten, oder ein Datum plus Tage (d)",
+      "Days between two dates, or a date plus a number of days (d)"}},
+});
+
+// The keys' captions, then the menus'.
+std::vector<Text> read_texts() {
+    const std::span<const Text> keys = MainWindow::control_table().texts;
+    const std::span<const Text> menus = MainWindow::menu_texts();
+    std::vector<Text> out(keys.begin(), keys.end());
+    out.insert(out.end(), menus.begin(), menus.end());
+    return out;
+}
 
 void set_key_text(Form& form, std::string_view name, int index, std::string_view text) {
     if (form.find(name, index)) form.set_text(name, index, text);
@@ -95,7 +79,8 @@ void apply_calendar_language(Session& s, Form& form1) {
 }  // namespace
 
 std::span<const Text> main_window_texts() {
-    return kTexts;
+    static const std::vector<Text> texts = read_texts();
+    return texts;
 }
 
 std::span<const LanguageItem> language_items() {
@@ -103,12 +88,18 @@ std::span<const LanguageItem> language_items() {
 }
 
 void apply_main_window_language(Form& form1, const CalcState& state) {
-    apply_texts(form1, kTexts, state.language);
+    apply_texts(form1, main_window_texts(), state.language);
     for (const LanguageItem& item : kLanguageItems) {
         set_checked(form1, item.item, state.language == item.language);
     }
     apply_date_format(form1, state);
     apply_main_window_tips(form1, state);
+}
+
+void apply_main_window_tips(Form& form1, const CalcState& state) {
+    const Language language = state.language;
+    apply_tips(form1, language);
+    if (state.calendar_mode) apply_tips(form1, kCalendarTips, language);
 }
 
 void switch_language(Session& s, Language language) {

@@ -11,7 +11,10 @@
 
 namespace vexio::inline main_window {
 
-// Every text of form1 that changes with the language.
+// Every text of form1 that changes with the language, read from its control
+// and menu rows: the keys' captions, then the menus'. Texts not listed ("Menu",
+// "&Lingua", "E&xit", "&USA (08/31/1869)", the other sound items, "&Vexio!",
+// digits and function keys) read the same in every language.
 std::span<const Text> main_window_texts();
 
 // A "&Lingua" item and the language it chooses.
@@ -26,6 +29,10 @@ std::span<const LanguageItem> language_items();
 // decimal-point key from state.usa_dates, and the tips. Controls or items form1
 // lacks are skipped.
 void apply_main_window_language(Form& form1, const CalcState& state);
+
+// Sets form1's tips for state.language: its tables, and in calendar mode the
+// date key's tip in place of the sine's.
+void apply_main_window_tips(Form& form1, const CalcState& state);
 
 // What a "&Lingua" item does: stores the language and writes it to the
 // settings file, rewrites the tips of every open window and form1's texts and

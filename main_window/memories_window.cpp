@@ -1,6 +1,7 @@
 #include "main_window/memories_window.h"
 
 #include <array>
+#include <vector>
 
 #include "forms/window_frame.h"
 #include "forms/window_names.h"
@@ -24,36 +25,26 @@ constexpr int kHeightWithCa = client_height(4500, false);
 constexpr std::array<const char*, 16> kCaptions{"0", "1", "2", "3", "4",   "5",   "6",   "7",
                                                 "8", "9", "n", "i", "att", "per", "fut", "C/A"};
 
-// The values named for a screen reader, row by row.
-constexpr std::array kTips = std::to_array<Tip>({
-    {"Label1", 0, {"Memoria 0", "Speicher 0", "Memory 0"}},
-    {"Label1", 1, {"Memoria 1", "Speicher 1", "Memory 1"}},
-    {"Label1", 2, {"Memoria 2", "Speicher 2", "Memory 2"}},
-    {"Label1", 3, {"Memoria 3", "Speicher 3", "Memory 3"}},
-    {"Label1", 4, {"Memoria 4", "Speicher 4", "Memory 4"}},
-    {"Label1", 5, {"Memoria 5", "Speicher 5", "Memory 5"}},
-    {"Label1", 6, {"Memoria 6", "Speicher 6", "Memory 6"}},
-    {"Label1", 7, {"Memoria 7", "Speicher 7", "Memory 7"}},
-    {"Label1", 8, {"Memoria 8", "Speicher 8", "Memory 8"}},
-    {"Label1", 9, {"Memoria 9", "Speicher 9", "Memory 9"}},
-    {"Label1", 10, {"Numero di periodi (n)", "Anzahl der Perioden (n)", "Number of periods (n)"}},
-    {"Label1", 11, {"Interesse (i)", "Zinssatz (i)", "Interest rate (i)"}},
-    {"Label1", 12, {"Valore attuale (att)", "Barwert (att)", "Present value (att)"}},
-    {"Label1", 13, {"Rata periodica (per)", "Periodische Zahlung (per)", "Periodic payment (per)"}},
-    {"Label1", 14, {"Valore futuro (fut)", "Endwert (fut)", "Future value (fut)"}},
-    {"Label1", 15, {"C/A", "C/A", "C/A"}},
-    // The captions 0 to 9 are bare digits: they say which memory the row is.
-    {"Label2", 0, {"Memoria 0", "Speicher 0", "Memory 0"}},
-    {"Label2", 1, {"Memoria 1", "Speicher 1", "Memory 1"}},
-    {"Label2", 2, {"Memoria 2", "Speicher 2", "Memory 2"}},
-    {"Label2", 3, {"Memoria 3", "Speicher 3", "Memory 3"}},
-    {"Label2", 4, {"Memoria 4", "Speicher 4", "Memory 4"}},
-    {"Label2", 5, {"Memoria 5", "Speicher 5", "Memory 5"}},
-    {"Label2", 6, {"Memoria 6", "Speicher 6", "Memory 6"}},
-    {"Label2", 7, {"Memoria 7", "Speicher 7", "Memory 7"}},
-    {"Label2", 8, {"Memoria 8", "Speicher 8", "Memory 8"}},
-    {"Label2", 9, {"Memoria 9", "Speicher 9", "Memory 9"}},
-});
+// The rows named for a screen reader; the captions 0 to 9 are bare digits, so
+// they are named too, to say which memory the row is.
+constexpr std::array<Wording, 16> kRowNames{{
+    {"Memoria 0", "Speicher 0", "Memory 0"},
+    {"Memoria 1", "Speicher 1", "Memory 1"},
+    {"Memoria 2", "Speicher 2", "Memory 2"},
+    {"Memoria 3", "Speicher 3", "Memory 3"},
+    {"Memoria 4", "Speicher 4", "Memory 4"},
+    {"Memoria 5", "Speicher 5", "Memory 5"},
+    {"Memoria 6", "Speicher 6", "Memory 6"},
+    {"Memoria 7", "Speicher 7", "Memory 7"},
+    {"Memoria 8", "Speicher 8", "Memory 8"},
+    {"Memoria 9", "Speicher 9", "Memory 9"},
+    {"Numero di periodi (n)", "Anzahl der Perioden (n)", "Number of periods (n)"},
+    {"Interesse (i)", "Zinssatz (i)", "Interest rate (i)"},
+    {"Valore attuale (att)", "Barwert (att)", "Present value (att)"},
+    {"Rata periodica (per)", "Periodische Zahlung (per)", "Periodic payment (per)"},
+    {"Valore futuro (fut)", "Endwert (fut)", "Future value (fut)"},
+    {"C/A", "C/A", "C/A"},
+}};
 
 // Rows 10 to 14, in order.
 constexpr std::array<double CalcState::*, 5> kFinancial{&CalcState::fin_n, &CalcState::fin_i,
@@ -72,37 +63,51 @@ constexpr int kValueWidth = 1815;
 
 }  // namespace
 
+std::vector<ControlRow<MemoriesWindow>> MemoriesWindow::control_rows() {
+    std::vector<ControlRow<MemoriesWindow>> out;
+    for (int i = 0; i < static_cast<int>(kCaptions.size()); ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        const int row_top = kRowTop + i * kRowPitch;
+        const bool ca = i == kCaRow;
+        out.push_back({.control = {.name = "Label2",
+                                   .index = i,
+                                   .kind = ControlKind::Label,
+                                   .text = kCaptions[row],
+                                   .left = kCaptionLeft,
+                                   .top = row_top,
+                                   .width = kCaptionWidth,
+                                   .height = kRowHeight,
+                                   .visible = !ca,
+                                   .back = kBlack,
+                                   .fore = kWhite},
+                       .tip = i < kRegisterRows ? kRowNames[row] : Wording{}});
+        out.push_back({.control = {.name = "Label1",
+                                   .index = i,
+                                   .kind = ControlKind::Label,
+                                   .left = kValueLeft,
+                                   .top = row_top,
+                                   .width = kValueWidth,
+                                   .height = kRowHeight,
+                                   .visible = !ca,
+                                   .back = i < kRegisterRows ? kWhite : kLightGrey,
+                                   .fore = kBlack,
+                                   .alignment = Alignment::Right},
+                       .tip = kRowNames[row]});
+    }
+    return out;
+}
+
+const ControlTable<MemoriesWindow>& MemoriesWindow::control_table() {
+    static const ControlTable<MemoriesWindow> table({}, control_rows());
+    return table;
+}
+
 MemoriesWindow::MemoriesWindow(Session& s) : SideWindow(s, kPlace) {
     caption = "Memorie";
     height = kHeight;
-    for (int i = 0; i < static_cast<int>(kCaptions.size()); ++i) {
-        const int row_top = kRowTop + i * kRowPitch;
-        const bool ca = i == kCaRow;
-        add({.name = "Label2",
-             .index = i,
-             .kind = ControlKind::Label,
-             .text = kCaptions[static_cast<std::size_t>(i)],
-             .left = kCaptionLeft,
-             .top = row_top,
-             .width = kCaptionWidth,
-             .height = kRowHeight,
-             .visible = !ca,
-             .back = kBlack,
-             .fore = kWhite});
-        values_[static_cast<std::size_t>(i)] =
-            &add({.name = "Label1",
-                  .index = i,
-                  .kind = ControlKind::Label,
-                  .left = kValueLeft,
-                  .top = row_top,
-                  .width = kValueWidth,
-                  .height = kRowHeight,
-                  .visible = !ca,
-                  .back = i < kRegisterRows ? kWhite : kLightGrey,
-                  .fore = kBlack,
-                  .alignment = Alignment::Right});
-    }
-    tips = {kTips};
+    add_rows(control_table());
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        values_[i] = &ctl("Label1", static_cast<int>(i));
     apply_tips(*this, s_.state.language);
 }
 

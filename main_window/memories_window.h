@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "main_window/companion_format.h"
 
@@ -20,6 +21,10 @@ class MemoriesWindow : public SideWindow {
     void draw() override { draw_memories(); }
 
   private:
+    // One row per control: each row's caption and value.
+    static std::vector<ControlRow<MemoriesWindow>> control_rows();
+    static const ControlTable<MemoriesWindow>& control_table();
+
     std::array<Control*, 16> values_{};
     std::array<FormattedCell, 16> cells_;
 };

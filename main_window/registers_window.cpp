@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "forms/window_names.h"
 #include "main_window/companion_format.h"
@@ -42,54 +44,62 @@ constexpr int kCaptionWidth = 720;
 constexpr int kValueLeft = 840;
 constexpr int kValueWidth = 1695;
 
-// The stack rows' values are named by their letters as drawn.
-constexpr std::array kTips = std::to_array<Tip>({
-    {"last_x", -1, {"Ultimo x", "Letztes x", "Last x"}},
-    {"cambia",
-     -1,
-     {"Mostra i registri R, S, U, V oppure X, Y, Z, T",
-      "Register R, S, U, V oder X, Y, Z, T zeigen", "Show the registers R, S, U, V or X, Y, Z, T"}},
-});
+constexpr Wording kLastXTip{"Ultimo x", "Letztes x", "Last x"};
 
 }  // namespace
+
+std::vector<ControlRow<RegistersWindow>> RegistersWindow::control_rows() {
+    std::vector<ControlRow<RegistersWindow>> out;
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        const int row_top = kRowTop + static_cast<int>(i) * kRowPitch;
+        out.push_back({.control = {.name = kRows[i].caption_label,
+                                   .kind = ControlKind::Label,
+                                   .text = std::string(kRows[i].normal_caption),
+                                   .left = kCaptionLeft,
+                                   .top = row_top,
+                                   .width = kCaptionWidth,
+                                   .height = kRowHeight,
+                                   .back = kBlack,
+                                   .fore = kWhite}});
+        // The stack rows' values are named by their letters as drawn; last x by its name.
+        out.push_back({.control = {.name = kRows[i].value_label,
+                                   .kind = ControlKind::Label,
+                                   .left = kValueLeft,
+                                   .top = row_top,
+                                   .width = kValueWidth,
+                                   .height = kRowHeight,
+                                   .back = kDarkGrey,
+                                   .fore = kWhite,
+                                   .alignment = Alignment::Right},
+                       .tip = kRows[i].normal ? Wording{} : kLastXTip});
+    }
+    out.push_back({.control = {.name = "cambia",
+                               .kind = ControlKind::Button,
+                               .left = 840,
+                               .top = 1400,
+                               .width = 1395,
+                               .height = 210},
+                   .tip = {"Mostra i registri R, S, U, V oppure X, Y, Z, T",
+                           "Register R, S, U, V oder X, Y, Z, T zeigen",
+                           "Show the registers R, S, U, V or X, Y, Z, T"},
+                   // Acts on the press itself, not on the click that follows.
+                   .mouse_down = [](RegistersWindow& w, int) {
+                       play_key_sound(w.s_);
+                       w.s_.state.hidden_rows_shown = !w.s_.state.hidden_rows_shown;
+                       w.draw_registers();
+                   }});
+    return out;
+}
+
+const ControlTable<RegistersWindow>& RegistersWindow::control_table() {
+    static const ControlTable<RegistersWindow> table({}, control_rows());
+    return table;
+}
 
 RegistersWindow::RegistersWindow(Session& s) : SideWindow(s, kPlace) {
     caption = "Registri";
     height = 1725;
-    for (std::size_t i = 0; i < kRows.size(); ++i) {
-        const int row_top = kRowTop + static_cast<int>(i) * kRowPitch;
-        add({.name = kRows[i].caption_label,
-             .kind = ControlKind::Label,
-             .text = std::string(kRows[i].normal_caption),
-             .left = kCaptionLeft,
-             .top = row_top,
-             .width = kCaptionWidth,
-             .height = kRowHeight,
-             .back = kBlack,
-             .fore = kWhite});
-        add({.name = kRows[i].value_label,
-             .kind = ControlKind::Label,
-             .left = kValueLeft,
-             .top = row_top,
-             .width = kValueWidth,
-             .height = kRowHeight,
-             .back = kDarkGrey,
-             .fore = kWhite,
-             .alignment = Alignment::Right});
-    }
-    add({.name = "cambia",
-         .kind = ControlKind::Button,
-         .left = 840,
-         .top = 1400,
-         .width = 1395,
-         .height = 210});
-    // Acts on the press itself, not on the click that follows.
-    on("cambia").mouse_down = [this](int) {
-        play_key_sound(s_);
-        s_.state.hidden_rows_shown = !s_.state.hidden_rows_shown;
-        draw_registers();
-    };
-    tips = {kTips};
+    add_rows(control_table());
     apply_tips(*this, s_.state.language);
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         labels_[i] = {&ctl(kRows[i].caption_label), &ctl(kRows[i].value_label)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "main_window/companion_format.h"
 
@@ -19,6 +20,11 @@ class RegistersWindow : public SideWindow {
     void draw() override { draw_registers(); }
 
   private:
+    // One row per control: the five rows' captions and values, and the key
+    // that switches the rows shown.
+    static std::vector<ControlRow<RegistersWindow>> control_rows();
+    static const ControlTable<RegistersWindow>& control_table();
+
     struct RowLabels {
         Control* caption;
         Control* value;

@@ -92,6 +92,37 @@ INSTANTIATE_TEST_SUITE_P(
         CharRow{"LetterIgnored", U'z', "it", kIdle, "", 0}),
     RowName());
 
+// A key going down on ENT and the key it presses ("" when ENT leaves it alone).
+struct CodeRow {
+    const char* name;
+    int code;
+    const char* control;
+};
+
+class CodeMapTest : public ::testing::TestWithParam<CodeRow> {};
+
+TEST_P(CodeMapTest, Key) {
+    const CodeRow& row = GetParam();
+    std::vector<std::string> pressed;
+    for (const CodeKey& k : code_keys()) {
+        if (k.code == row.code) pressed.emplace_back(k.control);
+    }
+    const std::vector<std::string> expected = std::string(row.control).empty()
+                                                  ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{row.control};
+    EXPECT_EQ(pressed, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, CodeMapTest,
+    ::testing::Values(CodeRow{"Delete", keys::Delete, "clx"}, CodeRow{"F2", keys::F2, "salva"},
+                      CodeRow{"F3", keys::F3, "carica"}, CodeRow{"F4", keys::F4, "copia"},
+                      CodeRow{"F5", keys::F5, "incolla"},
+                      // F1 opens the help before the map is read.
+                      CodeRow{"F1", keys::F1, ""}, CodeRow{"Backspace", keys::Backspace, ""},
+                      CodeRow{"Enter", keys::Enter, ""}),
+    RowName());
+
 TEST_F(MainWindowTest, TypingDrivesTheCalculator) {
     type(U"12+");
     main->key({.code = keys::Enter});  // Enter presses ENT, which holds the focus
