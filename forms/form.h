@@ -11,6 +11,7 @@
 
 #include "forms/control.h"
 #include "forms/control_table.h"
+#include "forms/menu_table.h"
 #include "forms/texts.h"
 #include "forms/tips.h"
 
@@ -164,6 +165,11 @@ class Form {
     // own class; the rows of one control array all bind the same handlers.
     template <class W, class Key>
     void add_rows(const ControlTable<W, Key>& table);
+    // Puts up the table's menu bar, binds each item's choice (an item the
+    // window lacks throws) and lists the table's texts and tips after the
+    // window's others. W is the window's own class.
+    template <class W>
+    void add_menus(const MenuTable<W>& table);
 
   private:
     friend class Desktop;
@@ -206,6 +212,17 @@ void Form::add_rows(const ControlTable<W, Key>& table) {
     }
     text_tables.insert(text_tables.begin(), table.texts);
     tips.insert(tips.begin(), table.tips);
+}
+
+template <class W>
+void Form::add_menus(const MenuTable<W>& table) {
+    menus_ = table.items();
+    menu_rows::each<W>(table.rows, [this](const MenuRow<W>& row) {
+        if (row.choose)
+            on_menu(row.name, [this, &choose = row.choose] { choose(static_cast<W&>(*this)); });
+    });
+    text_tables.push_back(table.texts);
+    tips.push_back(table.tips);
 }
 
 // A table row or binding that names no control or menu item of the window is a

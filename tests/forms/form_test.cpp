@@ -231,6 +231,58 @@ TEST(Form, AListRowBindsItsDoubleClickAndChange) {
     EXPECT_EQ(p.log, "click;open;path /tmp;");
 }
 
+// A menu bar from rows: items nest as the rows do, a caption follows the
+// language only where the row gives one, and each row that says what choosing
+// it does is bound, also below the top level.
+class MenuPad : public Form {
+  public:
+    MenuPad() : Form("MenuPad") { add_menus(table()); }
+
+    static const MenuTable<MenuPad>& table() {
+        static const MenuTable<MenuPad> rows({
+            {.name = "file",
+             .caption = "&File",
+             .tip = {"Archivio", "Datei", "File"},
+             .items = {{.name = "open",
+                        .caption = "&Apri",
+                        .text = {"&Apri", "Ö&ffnen", "&Open"},
+                        .choose = [](MenuPad& p) { p.log += "open;"; }},
+                       {.name = "sep", .caption = "-"},
+                       {.name = "wrap",
+                        .caption = "A &capo",
+                        .tip = {"A capo", "Umbruch", "Wrap"},
+                        .checked = true,
+                        .choose = [](MenuPad& p) { p.log += "wrap;"; }}}},
+            {.name = "about", .caption = "&?", .choose = [](MenuPad& p) { p.log += "about;"; }},
+        });
+        return rows;
+    }
+    std::string log;
+};
+
+TEST(Form, AMenuBarBuiltFromRowsTakesEverythingFromThem) {
+    MenuPad p;
+    ASSERT_EQ(p.menus().size(), 2u);
+    ASSERT_EQ(p.menus()[0].items.size(), 3u);
+    EXPECT_TRUE(p.menus()[0].items[1].separator());
+    EXPECT_TRUE(p.menu("wrap").checked);
+    EXPECT_FALSE(p.menu("open").checked);
+
+    apply_texts(p, Language::English);
+    apply_tips(p, Language::German);
+    EXPECT_EQ(p.menu("open").caption, "&Open");
+    EXPECT_EQ(p.menu("file").caption, "&File");
+    EXPECT_EQ(p.menu("wrap").caption, "A &capo");
+    EXPECT_EQ(p.menu("wrap").tip, "Umbruch");
+    EXPECT_EQ(p.menu("open").tip, "");
+
+    for (const char* item : {"file", "sep", "open", "wrap", "about"})
+        p.menu_click(item);
+    EXPECT_EQ(p.log, "open;wrap;about;");
+    EXPECT_FALSE(p.has_menu_handler("file"));
+    EXPECT_TRUE(p.has_menu_handler("wrap"));
+}
+
 TEST(Form, MnemonicHelpers) {
     EXPECT_EQ(mnemonic_of("Lo&g"), U'g');
     EXPECT_EQ(mnemonic_of("&CAL"), U'c');
