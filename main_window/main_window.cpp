@@ -27,19 +27,14 @@ MainWindow::MainWindow(Session& s) : Form(window_names::kMain), s_(s), st_(s.sta
     visualizzatore_ = &ctl("visualizzatore");
     mantissa_ = &ctl("mantissa");
     esponente_ = &ctl("esponente");
-    build_menus();
     // The rows have listed the keys' captions and tips; the menus' follow.
-    text_tables.push_back(menu_texts());
-    tips.push_back(menu_tips());
+    add_menus(menu_table());
     tips.push_back(sound_menu_tips());
     bind_handlers();
 }
 
 // The clicks are bound by the control rows; these are the window's other events.
 void MainWindow::bind_handlers() {
-    // Opening "Menu" is a key press of its own.
-    on_menu("guida", [this] { press(Key::Menu); });
-
     on("visualizzatore").change = [this](int) { display_change(); };
 
     on("entra").key_press = [this](int, char32_t& ch) { enter_key_press(ch); };
@@ -55,10 +50,7 @@ void MainWindow::bind_handlers() {
         enter_key_down(code);
     };
 
-    on_menu("fine", [this] { exit_item(); });
-
     bind_calendar_handlers();
-    bind_wiring_handlers();
 }
 
 std::optional<std::string> MainWindow::state_field(std::string_view field, int index) const {

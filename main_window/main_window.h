@@ -46,13 +46,11 @@ class MainWindow : public Form {
     // tip, keyboard keys and what a click does) and a row per menu item; the
     // window's text, tip and keyboard tables are read from them.
     static const ControlTable<MainWindow, KeyboardKey>& control_table();
-    static std::span<const Text> menu_texts();
-    static std::span<const Tip> menu_tips();
+    static const MenuTable<MainWindow>& menu_table();
 
   private:
     static std::vector<ControlRow<MainWindow, KeyboardKey>> control_rows();
     void build_layout();
-    void build_menus();
     void bind_handlers();
 
     // A key of the calculator: the focus to ENT, then the engine with the key's
@@ -124,11 +122,9 @@ class MainWindow : public Form {
     void restore_windows();
 
   private:
-    void bind_wiring_handlers();
     void follow_language_help();
     void choose_colour(int scheme);
     void show_designed_colours();
-    void choose_sound(SoundMode mode);
     void on_top_item();
     void save_on_exit_item();
     void choose_date_format(bool usa);

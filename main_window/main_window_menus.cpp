@@ -17,175 +17,6 @@ namespace vexio::inline main_window {
 
 namespace {
 
-// One menu item as designed, with its caption where that follows the language
-// and what it does as its tip says.
-struct MenuRow {
-    std::string_view name;
-    std::string_view caption;  // as designed; "-" for a separator
-    Wording text;              // left empty when the caption reads the same in every language
-    Wording tip;  // left empty for a separator, and for the sound items the sound menu's tips name
-    bool checked = false;
-    std::vector<MenuRow> items;
-};
-
-// The menu bar, left to right.
-const std::vector<MenuRow>& menu_rows() {
-    static const std::vector<MenuRow> rows{
-        {.name = "guida",
-         .caption = "Menu",
-         .tip = {"Lingua, guida, formato data, salvataggio e primo piano",
-                 "Sprache, Hilfe, Datumsformat, Speichern und Vordergrund",
-                 "Language, help, date format, saving and keeping on top"},
-         .items =
-             {{.name = "Ling",
-               .caption = "&Lingua",
-               .tip = {"Lingua del programma", "Sprache des Programms", "Program language"},
-               .items = {{.name = "ita",
-                          .caption = "&Italiano",
-                          .tip = {"Usa l'italiano", "Italienisch verwenden", "Use Italian"},
-                          .checked = true},
-                         {.name = "deu",
-                          .caption = "&Deutsch",
-                          .tip = {"Usa il tedesco", "Deutsch verwenden", "Use German"}},
-                         {.name = "eng",
-                          .caption = "&English",
-                          .tip = {"Usa l'inglese", "Englisch verwenden", "Use English"}}}},
-              {.name = "gui",
-               .caption = "Guida",
-               .text = {"&Guida", "&Help", "&Help"},
-               .tip = {"Apri la guida (F1)", "Hilfe öffnen (F1)", "Open the help (F1)"}},
-              {.name = "formato",
-               .caption = "&Formato data",
-               .text = {"&Formato data", "Tagesdatum &Format", "Date &format"},
-               .tip = {"Ordine di giorno e mese nelle date",
-                       "Reihenfolge von Tag und Monat im Datum", "Order of day and month in dates"},
-               .items = {{.name = "eur",
-                          .caption = "&Europa (31/08/1869)",
-                          .text = {"&Europa (31/08/1869)", "&Europa (31/08/1869)",
-                                   "&Europe (31/08/1869)"},
-                          .tip = {"Date come giorno/mese/anno", "Datum als Tag/Monat/Jahr",
-                                  "Dates as day/month/year"}},
-                         {.name = "usa",
-                          .caption = "&USA (08/31/1869)",
-                          .tip = {"Date come mese/giorno/anno", "Datum als Monat/Tag/Jahr",
-                                  "Dates as month/day/year"}}}},
-              {.name = "uscita",
-               .caption = "&Salva in uscita",
-               .text = {"&Salva in uscita", "&Speicher beim Ausschalten", "&Save on exit"},
-               .tip = {"Salva lo stato all'uscita e ripristinalo al prossimo avvio",
-                       "Zustand beim Beenden speichern und beim nächsten Start wiederherstellen",
-                       "Save the state on exit and restore it at the next start"}},
-              {.name = "piano",
-               .caption = "Sempre in &primo piano",
-               .text = {"Sempre in primo piano", "Immer im Vordergrund", "Always on top"},
-               .tip = {"Tieni la calcolatrice sopra tutte le altre finestre",
-                       "Rechner über allen anderen Fenstern halten",
-                       "Keep the calculator above all other windows"}},
-              {.name = "sep1", .caption = "-"},
-              {.name = "fine",
-               .caption = "E&xit",
-               .tip = {"Chiudi la calcolatrice", "Rechner schließen", "Close the calculator"}}}},
-        {.name = "colore",
-         .caption = "Colore",
-         .text = {"Colore", "Farben", "Colours"},
-         .tip = {"Colore della tastiera", "Farbe des Tastenfelds", "Key pad colour"},
-         .items = {{.name = "ver",
-                    .caption = "Verde",
-                    .text = {"Verde", "Grün", "Green"},
-                    .tip = {"Tastiera verde", "Grünes Tastenfeld", "Green key pad"}},
-                   {.name = "ver1",
-                    .caption = "Verde scuro",
-                    .text = {"Verde scuro", "dunkel Grün", "dark Green"},
-                    .tip = {"Tastiera verde scuro", "Dunkelgrünes Tastenfeld",
-                            "Dark green key pad"}},
-                   {.name = "ros",
-                    .caption = "Rosso",
-                    .text = {"Rosso", "Rot", "Red"},
-                    .tip = {"Tastiera rossa", "Rotes Tastenfeld", "Red key pad"}},
-                   {.name = "ros1",
-                    .caption = "Rosso scuro",
-                    .text = {"Rosso scuro", "dunkel Rot", "dark Red"},
-                    .tip = {"Tastiera rosso scuro", "Dunkelrotes Tastenfeld", "Dark red key pad"}},
-                   {.name = "azz",
-                    .caption = "Azzurro",
-                    .text = {"Azzurro", "Himmelblau", "Sky-Blue"},
-                    .tip = {"Tastiera azzurra", "Himmelblaues Tastenfeld", "Sky-blue key pad"}},
-                   {.name = "blu",
-                    .caption = "Blu",
-                    .text = {"Blu", "Blau", "Blue"},
-                    .tip = {"Tastiera blu", "Blaues Tastenfeld", "Blue key pad"}},
-                   {.name = "blu1",
-                    .caption = "Blu scuro",
-                    .text = {"Blu scuro", "dunkel Blau", "dark Blue"},
-                    .tip = {"Tastiera blu scuro", "Dunkelblaues Tastenfeld", "Dark blue key pad"}},
-                   {.name = "ner",
-                    .caption = "Nero",
-                    .text = {"Nero", "Schwarz", "Black"},
-                    .tip = {"Tastiera nera", "Schwarzes Tastenfeld", "Black key pad"}},
-                   {.name = "gri",
-                    .caption = "Argento",
-                    .text = {"Argento", "Silber", "Silver"},
-                    .tip = {"Tastiera argento", "Silbernes Tastenfeld", "Silver key pad"}}}},
-        {.name = "suono",
-         .caption = "Suono",
-         .text = {"Suono", "Ton", "Sound"},
-         .items = {{.name = "suo1", .caption = "Suono &proprio"},
-                   {.name = "suo",
-                    .caption = "Suono predefinito di &Windows",
-                    .text = {"Suono predefinito di Windows", "Windows standard Ton",
-                             "Predefined sound of Windows"}},
-                   {.name = "suo2", .caption = "&Nessun suono"}}},
-        {.name = "Tastiera",
-         .caption = "Tastiera",
-         .text = {"Tastiera", "Tastatur", "Keyboard"},
-         .tip = {"Comandi da tastiera", "Tastaturbefehle", "Keyboard commands"},
-         .items = {{.name = "tasti",
-                    .caption = "&Comandi da tastiera",
-                    .tip = {"Mostra o nascondi la scheda dei comandi da tastiera",
-                            "Karte der Tastaturbefehle zeigen oder ausblenden",
-                            "Show or hide the card of keyboard commands"}}}},
-        {.name = "info",
-         .caption = "&Vexio!",
-         .tip = {"Informazioni su Vexio!", "Über Vexio!", "About Vexio!"}},
-    };
-    return rows;
-}
-
-std::vector<MenuItem> menu_items(const std::vector<MenuRow>& rows) {
-    std::vector<MenuItem> out;
-    for (const MenuRow& r : rows) {
-        out.push_back({.name = std::string(r.name),
-                       .caption = std::string(r.caption),
-                       .checked = r.checked,
-                       .items = menu_items(r.items)});
-    }
-    return out;
-}
-
-// Every item's text and tip, depth first.
-void read_texts(const std::vector<MenuRow>& rows, std::vector<Text>& texts,
-                std::vector<Tip>& tips) {
-    for (const MenuRow& r : rows) {
-        if (!control_rows::empty(r.text)) texts.push_back({TextKind::Menu, r.name, -1, r.text});
-        if (!control_rows::empty(r.tip)) tips.push_back({r.name, menu_item, r.tip});
-        read_texts(r.items, texts, tips);
-    }
-}
-
-struct MenuTables {
-    std::vector<Text> texts;
-    std::vector<Tip> tips;
-};
-
-const MenuTables& menu_tables() {
-    static const MenuTables tables = [] {
-        MenuTables t;
-        read_texts(menu_rows(), t.texts, t.tips);
-        return t;
-    }();
-    return tables;
-}
-
 // One colour scheme: the key pad's background and the today's-date label's text.
 struct ColourScheme {
     int number;
@@ -210,45 +41,159 @@ static_assert(kSchemes.size() == 9);
 constexpr Rgb kDesignedCalendBack = rgb(0xC0C0C0);
 constexpr Rgb kDesignedCalendText = rgb(0x404040);
 
-struct SoundItem {
-    std::string_view item;
-    SoundMode mode;
-};
-
-constexpr std::array kSoundItems{
-    SoundItem{"suo1", SoundMode::OwnFiles},
-    SoundItem{"suo", SoundMode::SystemBeep},
-    SoundItem{"suo2", SoundMode::None},
-};
-
 }  // namespace
 
-std::span<const Text> MainWindow::menu_texts() {
-    return menu_tables().texts;
-}
-
-std::span<const Tip> MainWindow::menu_tips() {
-    return menu_tables().tips;
-}
-
-void MainWindow::build_menus() {
-    menus() = menu_items(menu_rows());
-}
-
-void MainWindow::bind_wiring_handlers() {
-    for (const ColourScheme& c : kSchemes)
-        on_menu(c.item, [this, n = c.number] { choose_colour(n); });
-    for (const SoundItem& i : kSoundItems)
-        on_menu(i.item, [this, m = i.mode] { choose_sound(m); });
-    on_menu("piano", [this] { on_top_item(); });
-    on_menu("uscita", [this] { save_on_exit_item(); });
-    on_menu("eur", [this] { choose_date_format(false); });
-    on_menu("usa", [this] { choose_date_format(true); });
-    for (const LanguageItem& l : language_items())
-        on_menu(l.item, [this, language = l.language] { choose_language(language); });
-    on_menu("gui", [this] { help_item(); });
-    on_menu("tasti", [this] { toggle_keyboard_window(s_); });
-    on_menu("info", [this] { open_about_window(s_); });
+// The menu bar, left to right.
+const MenuTable<MainWindow>& MainWindow::menu_table() {
+    const auto colour = [](int scheme) {
+        return [scheme](MainWindow& w) { w.choose_colour(scheme); };
+    };
+    const auto sound = [](SoundMode mode) {
+        return [mode](MainWindow& w) { choose_sound_mode(w.s_, mode); };
+    };
+    static const MenuTable<MainWindow> table({
+        {.name = "guida",
+         .caption = "Menu",
+         .tip = {"Lingua, guida, formato data, salvataggio e primo piano",
+                 "Sprache, Hilfe, Datumsformat, Speichern und Vordergrund",
+                 "Language, help, date format, saving and keeping on top"},
+         // Opening it is a key press of its own.
+         .choose = [](MainWindow& w) { w.press(Key::Menu); },
+         .items =
+             {{.name = "Ling",
+               .caption = "&Lingua",
+               .tip = {"Lingua del programma", "Sprache des Programms", "Program language"},
+               .items = {{.name = "ita",
+                          .caption = "&Italiano",
+                          .tip = {"Usa l'italiano", "Italienisch verwenden", "Use Italian"},
+                          .checked = true,
+                          .choose = [](MainWindow& w) { w.choose_language(Language::Italian); }},
+                         {.name = "deu",
+                          .caption = "&Deutsch",
+                          .tip = {"Usa il tedesco", "Deutsch verwenden", "Use German"},
+                          .choose = [](MainWindow& w) { w.choose_language(Language::German); }},
+                         {.name = "eng",
+                          .caption = "&English",
+                          .tip = {"Usa l'inglese", "Englisch verwenden", "Use English"},
+                          .choose = [](MainWindow& w) { w.choose_language(Language::English); }}}},
+              {.name = "gui",
+               .caption = "Guida",
+               .text = {"&Guida", "&Help", "&Help"},
+               .tip = {"Apri la guida (F1)", "Hilfe öffnen (F1)", "Open the help (F1)"},
+               .choose = [](MainWindow& w) { w.help_item(); }},
+              {.name = "formato",
+               .caption = "&Formato data",
+               .text = {"&Formato data", "Tagesdatum &Format", "Date &format"},
+               .tip = {"Ordine di giorno e mese nelle date",
+                       "Reihenfolge von Tag und Monat im Datum", "Order of day and month in dates"},
+               .items = {{.name = "eur",
+                          .caption = "&Europa (31/08/1869)",
+                          .text = {"&Europa (31/08/1869)", "&Europa (31/08/1869)",
+                                   "&Europe (31/08/1869)"},
+                          .tip = {"Date come giorno/mese/anno", "Datum als Tag/Monat/Jahr",
+                                  "Dates as day/month/year"},
+                          .choose = [](MainWindow& w) { w.choose_date_format(false); }},
+                         {.name = "usa",
+                          .caption = "&USA (08/31/1869)",
+                          .tip = {"Date come mese/giorno/anno", "Datum als Monat/Tag/Jahr",
+                                  "Dates as month/day/year"},
+                          .choose = [](MainWindow& w) { w.choose_date_format(true); }}}},
+              {.name = "uscita",
+               .caption = "&Salva in uscita",
+               .text = {"&Salva in uscita", "&Speicher beim Ausschalten", "&Save on exit"},
+               .tip = {"Salva lo stato all'uscita e ripristinalo al prossimo avvio",
+                       "Zustand beim Beenden speichern und beim nächsten Start wiederherstellen",
+                       "Save the state on exit and restore it at the next start"},
+               .choose = [](MainWindow& w) { w.save_on_exit_item(); }},
+              {.name = "piano",
+               .caption = "Sempre in &primo piano",
+               .text = {"Sempre in primo piano", "Immer im Vordergrund", "Always on top"},
+               .tip = {"Tieni la calcolatrice sopra tutte le altre finestre",
+                       "Rechner über allen anderen Fenstern halten",
+                       "Keep the calculator above all other windows"},
+               .choose = [](MainWindow& w) { w.on_top_item(); }},
+              {.name = "sep1", .caption = "-"},
+              {.name = "fine",
+               .caption = "E&xit",
+               .tip = {"Chiudi la calcolatrice", "Rechner schließen", "Close the calculator"},
+               .choose = [](MainWindow& w) { w.exit_item(); }}}},
+        {.name = "colore",
+         .caption = "Colore",
+         .text = {"Colore", "Farben", "Colours"},
+         .tip = {"Colore della tastiera", "Farbe des Tastenfelds", "Key pad colour"},
+         .items = {{.name = "ver",
+                    .caption = "Verde",
+                    .text = {"Verde", "Grün", "Green"},
+                    .tip = {"Tastiera verde", "Grünes Tastenfeld", "Green key pad"},
+                    .choose = colour(1)},
+                   {.name = "ver1",
+                    .caption = "Verde scuro",
+                    .text = {"Verde scuro", "dunkel Grün", "dark Green"},
+                    .tip = {"Tastiera verde scuro", "Dunkelgrünes Tastenfeld",
+                            "Dark green key pad"},
+                    .choose = colour(2)},
+                   {.name = "ros",
+                    .caption = "Rosso",
+                    .text = {"Rosso", "Rot", "Red"},
+                    .tip = {"Tastiera rossa", "Rotes Tastenfeld", "Red key pad"},
+                    .choose = colour(4)},
+                   {.name = "ros1",
+                    .caption = "Rosso scuro",
+                    .text = {"Rosso scuro", "dunkel Rot", "dark Red"},
+                    .tip = {"Tastiera rosso scuro", "Dunkelrotes Tastenfeld", "Dark red key pad"},
+                    .choose = colour(5)},
+                   {.name = "azz",
+                    .caption = "Azzurro",
+                    .text = {"Azzurro", "Himmelblau", "Sky-Blue"},
+                    .tip = {"Tastiera azzurra", "Himmelblaues Tastenfeld", "Sky-blue key pad"},
+                    .choose = colour(8)},
+                   {.name = "blu",
+                    .caption = "Blu",
+                    .text = {"Blu", "Blau", "Blue"},
+                    .tip = {"Tastiera blu", "Blaues Tastenfeld", "Blue key pad"},
+                    .choose = colour(6)},
+                   {.name = "blu1",
+                    .caption = "Blu scuro",
+                    .text = {"Blu scuro", "dunkel Blau", "dark Blue"},
+                    .tip = {"Tastiera blu scuro", "Dunkelblaues Tastenfeld", "Dark blue key pad"},
+                    .choose = colour(7)},
+                   {.name = "ner",
+                    .caption = "Nero",
+                    .text = {"Nero", "Schwarz", "Black"},
+                    .tip = {"Tastiera nera", "Schwarzes Tastenfeld", "Black key pad"},
+                    .choose = colour(3)},
+                   {.name = "gri",
+                    .caption = "Argento",
+                    .text = {"Argento", "Silber", "Silver"},
+                    .tip = {"Tastiera argento", "Silbernes Tastenfeld", "Silver key pad"},
+                    .choose = colour(9)}}},
+        {.name = "suono",
+         .caption = "Suono",
+         .text = {"Suono", "Ton", "Sound"},
+         .items =
+             {{.name = "suo1", .caption = "Suono &proprio", .choose = sound(SoundMode::OwnFiles)},
+              {.name = "suo",
+               .caption = "Suono predefinito di &Windows",
+               .text = {"Suono predefinito di Windows", "Windows standard Ton",
+                        "Predefined sound of Windows"},
+               .choose = sound(SoundMode::SystemBeep)},
+              {.name = "suo2", .caption = "&Nessun suono", .choose = sound(SoundMode::None)}}},
+        {.name = "Tastiera",
+         .caption = "Tastiera",
+         .text = {"Tastiera", "Tastatur", "Keyboard"},
+         .tip = {"Comandi da tastiera", "Tastaturbefehle", "Keyboard commands"},
+         .items = {{.name = "tasti",
+                    .caption = "&Comandi da tastiera",
+                    .tip = {"Mostra o nascondi la scheda dei comandi da tastiera",
+                            "Karte der Tastaturbefehle zeigen oder ausblenden",
+                            "Show or hide the card of keyboard commands"},
+                    .choose = [](MainWindow& w) { toggle_keyboard_window(w.s_); }}}},
+        {.name = "info",
+         .caption = "&Vexio!",
+         .tip = {"Informazioni su Vexio!", "Über Vexio!", "About Vexio!"},
+         .choose = [](MainWindow& w) { open_about_window(w.s_); }},
+    });
+    return table;
 }
 
 void MainWindow::choose_colour(int scheme) {
@@ -265,10 +210,6 @@ void MainWindow::show_designed_colours() {
     ctl("Frame1").back.reset();
     ctl("calend").back = kDesignedCalendBack;
     ctl("calend").fore = kDesignedCalendText;
-}
-
-void MainWindow::choose_sound(SoundMode mode) {
-    choose_sound_mode(s_, mode);
 }
 
 void MainWindow::on_top_item() {

@@ -37,7 +37,7 @@ constexpr std::array kCalendarTips = std::to_array<Tip>({
 // The keys' captions, then the menus'.
 std::vector<Text> read_texts() {
     const std::span<const Text> keys = MainWindow::control_table().texts;
-    const std::span<const Text> menus = MainWindow::menu_texts();
+    const std::span<const Text> menus = MainWindow::menu_table().texts;
     std::vector<Text> out(keys.begin(), keys.end());
     out.insert(out.end(), menus.begin(), menus.end());
     return out;
