@@ -1,8 +1,6 @@
 #include "files/notepad_window.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
 #include <vector>
 
 #include "core/text_file.h"
@@ -41,43 +39,48 @@ const ControlTable<NotepadWindow>& NotepadWindow::control_table() {
     return table;
 }
 
-std::span<const NotepadWindow::MenuRow> NotepadWindow::menu_rows() {
-    static const std::array<MenuRow, 6> rows{{
-        {"mmenu",
-         "MENU",
-         {"Apri, salva, copia, taglia e incolla",
-          "Öffnen, speichern, kopieren, ausschneiden, einfügen", "Open, save, copy, cut and paste"},
-         nullptr},
-        {"apri",
-         "&Apri",
-         {"Aggiungi alla nota le righe di un file di testo",
-          "Die Zeilen einer Textdatei an die Notiz anhängen",
-          "Add the lines of a text file to the note"},
-         [](NotepadWindow& w) {
-             show_above_main(w.s_, w.s_.desktop.form(window_names::kOpenNote));
-         }},
-        {"salva",
-         "&Salva",
-         {"Salva la nota in un file di testo", "Notiz in einer Textdatei speichern",
-          "Save the note to a text file"},
-         [](NotepadWindow& w) {
-             show_above_main(w.s_, w.s_.desktop.form(window_names::kSaveNote));
-         }},
-        {"copia",
-         "&Copia",
-         {"Copia il testo selezionato", "Markierten Text kopieren", "Copy the selected text"},
-         [](NotepadWindow& w) { w.copy_selection(); }},
-        {"taglia",
-         "&Taglia",
-         {"Taglia il testo selezionato", "Markierten Text ausschneiden", "Cut the selected text"},
-         [](NotepadWindow& w) { w.cut_selection(); }},
-        {"incolla",
-         "&Incolla",
-         {"Incolla il testo degli appunti", "Text aus der Zwischenablage einfügen",
-          "Paste the clipboard's text"},
-         [](NotepadWindow& w) { w.paste(); }},
-    }};
-    return rows;
+// The captions are the same in every language, the tips follow it.
+const MenuTable<NotepadWindow>& NotepadWindow::menu_table() {
+    static const MenuTable<NotepadWindow> table({
+        {.name = "mmenu",
+         .caption = "MENU",
+         .tip = {"Apri, salva, copia, taglia e incolla",
+                 "Öffnen, speichern, kopieren, ausschneiden, einfügen",
+                 "Open, save, copy, cut and paste"},
+         .items = {{.name = "apri",
+                    .caption = "&Apri",
+                    .tip = {"Aggiungi alla nota le righe di un file di testo",
+                            "Die Zeilen einer Textdatei an die Notiz anhängen",
+                            "Add the lines of a text file to the note"},
+                    .choose =
+                        [](NotepadWindow& w) {
+                            show_above_main(w.s_, w.s_.desktop.form(window_names::kOpenNote));
+                        }},
+                   {.name = "salva",
+                    .caption = "&Salva",
+                    .tip = {"Salva la nota in un file di testo",
+                            "Notiz in einer Textdatei speichern", "Save the note to a text file"},
+                    .choose =
+                        [](NotepadWindow& w) {
+                            show_above_main(w.s_, w.s_.desktop.form(window_names::kSaveNote));
+                        }},
+                   {.name = "copia",
+                    .caption = "&Copia",
+                    .tip = {"Copia il testo selezionato", "Markierten Text kopieren",
+                            "Copy the selected text"},
+                    .choose = [](NotepadWindow& w) { w.copy_selection(); }},
+                   {.name = "taglia",
+                    .caption = "&Taglia",
+                    .tip = {"Taglia il testo selezionato", "Markierten Text ausschneiden",
+                            "Cut the selected text"},
+                    .choose = [](NotepadWindow& w) { w.cut_selection(); }},
+                   {.name = "incolla",
+                    .caption = "&Incolla",
+                    .tip = {"Incolla il testo degli appunti",
+                            "Text aus der Zwischenablage einfügen", "Paste the clipboard's text"},
+                    .choose = [](NotepadWindow& w) { w.paste(); }}}},
+    });
+    return table;
 }
 
 NotepadWindow::NotepadWindow(Session& s) : Form(window_names::kNotepad), s_(s) {
@@ -87,21 +90,7 @@ NotepadWindow::NotepadWindow(Session& s) : Form(window_names::kNotepad), s_(s) {
     resizable = true;
     add_rows(control_table());
 
-    // The menu's rows: the first is its title, the rest its items.
-    const std::span<const MenuRow> rows = menu_rows();
-    MenuItem& menu =
-        menus().emplace_back(MenuItem{.name = rows[0].name, .caption = rows[0].caption});
-    for (const MenuRow& r : rows.subspan(1)) {
-        menu.items.push_back({.name = r.name, .caption = r.caption});
-        on_menu(r.name, [this, run = r.run] { run(*this); });
-    }
-    static const std::vector<Tip> menu_tips = [rows] {
-        std::vector<Tip> out;
-        for (const MenuRow& r : rows)
-            out.push_back({r.name, menu_item, r.tip});
-        return out;
-    }();
-    tips.push_back(menu_tips);
+    add_menus(menu_table());
     apply_tips(*this, s_.state.language);
     set_focus("Note");
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -26,16 +25,8 @@ class NotepadWindow : public Form {
     const std::string& note() const { return ctl("Note").text; }
 
   private:
-    // The menu's title or one of its items: the caption is the same in every
-    // language, the tip follows it.
-    struct MenuRow {
-        const char* name;
-        const char* caption;
-        Wording tip;
-        void (*run)(NotepadWindow& w);  // nothing for the title
-    };
     static const ControlTable<NotepadWindow>& control_table();
-    static std::span<const MenuRow> menu_rows();
+    static const MenuTable<NotepadWindow>& menu_table();
 
     void copy_selection();
     void cut_selection();
