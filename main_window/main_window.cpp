@@ -29,7 +29,6 @@ MainWindow::MainWindow(Session& s) : Form(window_names::kMain), s_(s), st_(s.sta
     esponente_ = &ctl("esponente");
     // The rows have listed the keys' captions and tips; the menus' follow.
     add_menus(menu_table());
-    tips.push_back(sound_menu_tips());
     bind_handlers();
 }
 

@@ -10,6 +10,7 @@
 #include "main_window/companions.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_texts.h"
+#include "session/companion_menus.h"
 #include "session/companion_window.h"
 #include "session/preferences.h"
 
@@ -170,14 +171,21 @@ const MenuTable<MainWindow>& MainWindow::menu_table() {
         {.name = "suono",
          .caption = "Suono",
          .text = {"Suono", "Ton", "Sound"},
-         .items =
-             {{.name = "suo1", .caption = "Suono &proprio", .choose = sound(SoundMode::OwnFiles)},
-              {.name = "suo",
-               .caption = "Suono predefinito di &Windows",
-               .text = {"Suono predefinito di Windows", "Windows standard Ton",
-                        "Predefined sound of Windows"},
-               .choose = sound(SoundMode::SystemBeep)},
-              {.name = "suo2", .caption = "&Nessun suono", .choose = sound(SoundMode::None)}}},
+         .tip = kSoundMenuTips.menu,
+         .items = {{.name = "suo1",
+                    .caption = "Suono &proprio",
+                    .tip = kSoundMenuTips.own,
+                    .choose = sound(SoundMode::OwnFiles)},
+                   {.name = "suo",
+                    .caption = "Suono predefinito di &Windows",
+                    .text = {"Suono predefinito di Windows", "Windows standard Ton",
+                             "Predefined sound of Windows"},
+                    .tip = kSoundMenuTips.system,
+                    .choose = sound(SoundMode::SystemBeep)},
+                   {.name = "suo2",
+                    .caption = "&Nessun suono",
+                    .tip = kSoundMenuTips.none,
+                    .choose = sound(SoundMode::None)}}},
         {.name = "Tastiera",
          .caption = "Tastiera",
          .text = {"Tastiera", "Tastatur", "Keyboard"},

@@ -22,15 +22,6 @@ constexpr std::array kBandMembers = {
     BandMember{window_names::kComplex, "primo"},
 };
 
-// A companion window's own always-on-top item: toggles only that window, and
-// keeps the main window on top when always_on_top is set.
-void toggle_companion_on_top(Session& s, Form& companion, std::string_view item) {
-    MenuItem& m = companion.menu(item);
-    m.checked = !m.checked;
-    companion.topmost = m.checked;
-    if (always_on_top(s.state)) place_main_topmost(s, true);
-}
-
 }  // namespace
 
 bool always_on_top(const CalcState& st) {
@@ -100,6 +91,13 @@ void toggle_beside_main(Session& s, std::string_view name, bool& shown, int dx, 
     }
     if (Form* w = s.desktop.loaded(name)) s.desktop.hide(*w);
     shown = false;
+}
+
+void toggle_companion_on_top(Session& s, Form& companion, std::string_view item) {
+    MenuItem& m = companion.menu(item);
+    m.checked = !m.checked;
+    companion.topmost = m.checked;
+    if (always_on_top(s.state)) place_main_topmost(s, true);
 }
 
 std::vector<MenuHandler> companion_menu_handlers(Session& s, Form& companion,

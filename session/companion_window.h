@@ -48,6 +48,10 @@ void show_beside_main(Session& s, std::string_view name, bool& shown, int dx, in
 // as show_beside_main does.
 void toggle_beside_main(Session& s, std::string_view name, bool& shown, int dx, int dy);
 
+// A companion window's own always-on-top item: toggles only that window, and
+// keeps the main window on top when always_on_top is set.
+void toggle_companion_on_top(Session& s, Form& companion, std::string_view item);
+
 // A menu item's handler, for the window to install with on_menu.
 struct MenuHandler {
     std::string item;
