@@ -27,8 +27,4 @@ inline constexpr std::array<std::string_view, 8> result_names{"latoa", "Latob", 
 inline constexpr std::array<std::string_view, 5> combination_captions{"b,x,y", "b,x,a", "b,c,a",
                                                                       "b,h,a", "b,x,h"};
 
-// Adds the window's menus as designed (their captions in the other languages
-// are the companion windows' shared texts).
-void add_triangle_menus(Form& form);
-
 }  // namespace vexio::inline triangles

@@ -10,8 +10,8 @@
 #include "core/text_number.h"
 #include "core/utf8.h"
 #include "forms/window_names.h"
+#include "session/companion_menus.h"
 #include "session/companion_window.h"
-#include "session/menu_texts.h"
 #include "session/preferences.h"
 #include "triangles/triangle_layout.h"
 #include "triangles/triangle_texts.h"
@@ -49,13 +49,20 @@ constexpr std::array kFields{
 
 }  // namespace
 
+const MenuTable<TriangleWindow>& TriangleWindow::menu_table() {
+    static const MenuTable<TriangleWindow> table({
+        on_top_menu_row<TriangleWindow>("In &primo piano", "primo"),
+        compact_menu_row<TriangleWindow>("&Ingombro", [](TriangleWindow& w) { w.compact_menu(); }),
+        sound_menu_row<TriangleWindow>(),
+    });
+    return table;
+}
+
 TriangleWindow::TriangleWindow(Session& s) : Form(window_names::kTriangles), s_(s) {
     width = triangle_width;
     height = triangle_full_height;
-    tips = {companion_menu_tips("primo"), sound_menu_tips()};
-    text_tables = {companion_menu_texts("primo"), sound_menu_texts()};
     add_rows(control_table());
-    add_triangle_menus(*this);
+    add_menus(menu_table());
     cancel_control = "chiudi";
     wire_handlers();
 }
@@ -82,14 +89,11 @@ void TriangleWindow::wire_handlers() {
         copy_result(chosen[0] - '1');
         set_text("Combo1", "");
     };
+}
 
-    on_menu("ingombro", [this] {
-        const bool compact =
-            toggle_compact(s_, *this, rec_.compact, triangle_compact_height, triangle_full_height);
-        rec_.compact = compact;
-    });
-    for (MenuHandler& h : companion_menu_handlers(s_, *this, "primo"))
-        on_menu(h.item, std::move(h.run));
+void TriangleWindow::compact_menu() {
+    rec_.compact =
+        toggle_compact(s_, *this, rec_.compact, triangle_compact_height, triangle_full_height);
 }
 
 void TriangleWindow::load() {

@@ -24,13 +24,16 @@ class TriangleWindow : public Form {
     std::optional<std::string> state_field(std::string_view field, int index) const override;
 
     const TriangleRecord& record() const { return rec_; }
+    Session& session() { return s_; }
 
   private:
     // The window's controls, one row each (triangle_controls.cpp).
     static std::vector<ControlRow<TriangleWindow>> control_rows();
     static const ControlTable<TriangleWindow>& control_table();
+    static const MenuTable<TriangleWindow>& menu_table();
 
     void wire_handlers();
+    void compact_menu();
     void apply_texts();
     void lay_out_combination();
     void choose_combination(int combination);
