@@ -32,7 +32,4 @@ inline constexpr std::array<RootRow, 4> root_rows{{
     {"quarto", "sol4", "copia4a", "copia4b", "mem4"},
 }};
 
-// Adds the window's menus as designed.
-void add_equation_menus(Form& f);
-
 }  // namespace vexio::inline equations

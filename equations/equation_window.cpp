@@ -12,8 +12,8 @@
 #include "equations/equation_layout.h"
 #include "equations/root_forms.h"
 #include "forms/window_names.h"
+#include "session/companion_menus.h"
 #include "session/companion_window.h"
-#include "session/menu_texts.h"
 #include "session/preferences.h"
 
 namespace vexio::inline equations {
@@ -48,16 +48,23 @@ void open_equation_window(Session& s) {
     s.desktop.show(s.desktop.form(window_names::kEquations));
 }
 
+const MenuTable<EquationWindow>& EquationWindow::menu_table() {
+    static const MenuTable<EquationWindow> table({
+        on_top_menu_row<EquationWindow>("In &primo piano", "sempre"),
+        compact_menu_row<EquationWindow>("&Ingombro", [](EquationWindow& w) { w.compact_menu(); }),
+        sound_menu_row<EquationWindow>(),
+    });
+    return table;
+}
+
 EquationWindow::EquationWindow(Session& s, EquationState& record)
     : Form(window_names::kEquations), s_(s), r_(record) {
     caption = "Equazioni";
     width = equation_layout::width;
     height = equation_layout::full_height;
     back = rgb(0xC0C0C0);
-    tips = {companion_menu_tips("sempre"), sound_menu_tips()};
-    text_tables = {sound_menu_texts(), companion_menu_texts("sempre")};
     add_rows(control_table());
-    add_equation_menus(*this);
+    add_menus(menu_table());
     wire_handlers();
 }
 
@@ -69,13 +76,12 @@ void EquationWindow::wire_handlers() {
             c.selection_length = code_points(c.text);
         };
     }
-    for (MenuHandler& h : companion_menu_handlers(s_, *this, "sempre"))
-        on_menu(h.item, std::move(h.run));
-    on_menu("ingombro", [this] {
-        r_.equation_compact =
-            toggle_compact(s_, *this, r_.equation_compact, equation_layout::compact_height,
-                           equation_layout::full_height);
-    });
+}
+
+void EquationWindow::compact_menu() {
+    r_.equation_compact =
+        toggle_compact(s_, *this, r_.equation_compact, equation_layout::compact_height,
+                       equation_layout::full_height);
 }
 
 void EquationWindow::load() {

@@ -35,14 +35,17 @@ class EquationWindow : public Form {
     std::optional<std::string> state_field(std::string_view field, int index) const override;
 
     const EquationState& record() const { return r_; }
+    Session& session() { return s_; }
 
   private:
     // The window's controls, one row each (equation_controls.cpp).
     static std::vector<ControlRow<EquationWindow>> control_rows();
     static const ControlTable<EquationWindow>& control_table();
+    static const MenuTable<EquationWindow>& menu_table();
     static void add_root_rows(std::vector<ControlRow<EquationWindow>>& out);
 
     void wire_handlers();
+    void compact_menu();
     void solve();
     void show_rows(int degree);
     void show_roots(const PolynomialRoots& roots);
