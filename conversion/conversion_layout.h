@@ -8,9 +8,6 @@
 
 namespace vexio::inline conversion {
 
-// The conversion window's menus as designed (Italian captions).
-std::vector<MenuItem> conversion_menus();
-
 // The register keys in order X Y Z T R S U V.
 inline constexpr std::string_view register_keys[8] = {"regx", "regy", "regz", "regt",
                                                       "regr", "regs", "regu", "regv"};

@@ -10,8 +10,8 @@
 #include "conversion/conversion_messages.h"
 #include "core/field_table.h"
 #include "forms/window_names.h"
+#include "session/companion_menus.h"
 #include "session/companion_window.h"
-#include "session/menu_texts.h"
 #include "session/preferences.h"
 
 namespace vexio::inline conversion {
@@ -23,6 +23,16 @@ constexpr int keypad_9 = 105;
 
 }  // namespace
 
+const MenuTable<ConversionWindow>& ConversionWindow::menu_table() {
+    static const MenuTable<ConversionWindow> table({
+        on_top_menu_row<ConversionWindow>("In primo &piano", "primo"),
+        compact_menu_row<ConversionWindow>("&Ingombro",
+                                           [](ConversionWindow& w) { w.compact_menu(); }),
+        sound_menu_row<ConversionWindow>(),
+    });
+    return table;
+}
+
 ConversionWindow::ConversionWindow(Session& s) : Form(window_names::kConversion), s_(s) {
     caption = "Misure";
     left = 450;
@@ -30,10 +40,8 @@ ConversionWindow::ConversionWindow(Session& s) : Form(window_names::kConversion)
     width = 4590;  // the client area as designed
     height = full_height;
     back = rgb(0x808080);
-    tips = {companion_menu_tips("primo"), sound_menu_tips()};
-    text_tables = {sound_menu_texts(), companion_menu_texts("primo")};
     add_rows(control_table());
-    menus() = conversion_menus();
+    add_menus(menu_table());
 
     for (const char* list : {"Mis1", "Mis2"}) {
         ControlHandlers& h = on(list);
@@ -49,12 +57,10 @@ ConversionWindow::ConversionWindow(Session& s) : Form(window_names::kConversion)
     }
     on("calcola").key_press = [this](int, char32_t& c) { key_press(c); };
     on("calcola").key_down = [this](int, int& code) { key_down(code); };
+}
 
-    for (MenuHandler& h : companion_menu_handlers(s_, *this, "primo"))
-        on_menu(h.item, std::move(h.run));
-    on_menu("ingombro", [this] {
-        st_.compact_size = toggle_compact(s_, *this, st_.compact_size, compact_height, full_height);
-    });
+void ConversionWindow::compact_menu() {
+    st_.compact_size = toggle_compact(s_, *this, st_.compact_size, compact_height, full_height);
 }
 
 void ConversionWindow::load() {

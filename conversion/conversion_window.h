@@ -28,12 +28,15 @@ class ConversionWindow : public Form {
     std::optional<std::string> state_field(std::string_view field, int index) const override;
 
     const ConversionState& record() const { return st_; }
+    Session& session() { return s_; }
 
   private:
     // The window's controls, one row each, with the characters that type them
     // (conversion_controls.cpp).
     static std::vector<ControlRow<ConversionWindow, ConversionKey>> control_rows();
     static const ControlTable<ConversionWindow, ConversionKey>& control_table();
+    static const MenuTable<ConversionWindow>& menu_table();
+    void compact_menu();
     friend std::span<const ConversionKeyEntry> conversion_key_map();
 
     // Categories and unit lists.
