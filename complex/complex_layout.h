@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "forms/form.h"
 #include "forms/window_frame.h"
 
@@ -21,11 +19,7 @@ inline constexpr int keys_top = 3360;  // Frame3 below the stack display
 // The places of the alternate function keys 16 to 23: the keys they replace.
 inline constexpr int replaced_key[8] = {0, 1, 4, 5, 8, 9, 12, 13};
 
-// The window's caption, size and menus as designed.
+// The window's caption and size as designed.
 void build_complex_frame(Form& f);
-
-// The captions of the window's own menus in the three languages, after the
-// shared menus' (its on-top and compact items have their own access letters).
-std::span<const Text> complex_menu_texts();
 
 }  // namespace vexio::inline complex

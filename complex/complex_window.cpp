@@ -9,8 +9,8 @@
 #include "complex/stack_value_names.h"
 #include "core/field_table.h"
 #include "forms/window_names.h"
+#include "session/companion_menus.h"
 #include "session/companion_window.h"
-#include "session/menu_texts.h"
 #include "session/preferences.h"
 
 namespace vexio::inline complex {
@@ -105,12 +105,23 @@ void open_complex_window(Session& s) {
     s.desktop.show(f);
 }
 
+// The on-top and compact menus have access letters of their own.
+const MenuTable<ComplexWindow>& ComplexWindow::menu_table() {
+    static const MenuTable<ComplexWindow> table({
+        on_top_menu_row<ComplexWindow>("&In primo piano", "primo",
+                                       {"&In primo piano", "In &Vordergrund", "&On top"}),
+        compact_menu_row<ComplexWindow>("In&gombro", [](ComplexWindow& w) { w.compact_menu(); },
+                                        {"In&gombro", "&Minimalwindow", "&Minimize"}),
+        sound_menu_row<ComplexWindow>(),
+    });
+    return table;
+}
+
 ComplexWindow::ComplexWindow(Session& s, ComplexCalcState& record)
     : Form(window_names::kComplex), s_(s), r_(record) {
     build_complex_frame(*this);
-    tips = {companion_menu_tips("primo"), sound_menu_tips()};
-    text_tables = {companion_menu_texts("primo"), sound_menu_texts(), complex_menu_texts()};
     add_rows(control_table());
+    add_menus(menu_table());
     wire_handlers();
 }
 

@@ -32,6 +32,7 @@ class ComplexWindow : public Form {
     std::optional<std::string> state_field(std::string_view field, int index) const override;
 
     const ComplexCalcState& record() const { return r_; }
+    Session& session() { return s_; }
 
   private:
     // Shared procedures of the keys.
@@ -59,6 +60,7 @@ class ComplexWindow : public Form {
     // The window's controls, one row each (complex_controls.cpp).
     static std::vector<ControlRow<ComplexWindow>> control_rows();
     static const ControlTable<ComplexWindow>& control_table();
+    static const MenuTable<ComplexWindow>& menu_table();
 
     void wire_handlers();
     void box_changed(std::string_view box);

@@ -35,9 +35,6 @@ void ComplexWindow::wire_handlers() {
         on(box).change = [this, name](int) { box_changed(name); };
         on(box).got_focus = [this, name](int) { box_focused(name); };
     }
-    on_menu("ingombro", [this] { compact_menu(); });
-    for (MenuHandler& h : companion_menu_handlers(s_, *this, "primo"))
-        on_menu(h.item, std::move(h.run));
 }
 
 void ComplexWindow::operation_key(Operation op) {
