@@ -100,17 +100,6 @@ void toggle_companion_on_top(Session& s, Form& companion, std::string_view item)
     if (always_on_top(s.state)) place_main_topmost(s, true);
 }
 
-std::vector<MenuHandler> companion_menu_handlers(Session& s, Form& companion,
-                                                 std::string_view on_top_item) {
-    std::string item(on_top_item);
-    return {
-        {item, [&s, &companion, item] { toggle_companion_on_top(s, companion, item); }},
-        {"suo1", [&s] { choose_sound_mode(s, SoundMode::OwnFiles); }},
-        {"suo", [&s] { choose_sound_mode(s, SoundMode::SystemBeep); }},
-        {"suo2", [&s] { choose_sound_mode(s, SoundMode::None); }},
-    };
-}
-
 void show_companion_marks(Session& s, Form& companion, std::string_view on_top_item) {
     share_topmost_band(s, companion, always_on_top(s.state));
     companion.menu(on_top_item).checked = companion.topmost;

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "session/session.h"
 
@@ -51,17 +49,6 @@ void toggle_beside_main(Session& s, std::string_view name, bool& shown, int dx, 
 // A companion window's own always-on-top item: toggles only that window, and
 // keeps the main window on top when always_on_top is set.
 void toggle_companion_on_top(Session& s, Form& companion, std::string_view item);
-
-// A menu item's handler, for the window to install with on_menu.
-struct MenuHandler {
-    std::string item;
-    std::function<void()> run;
-};
-
-// The handlers of a companion window's own menu items: its always-on-top item
-// `on_top_item` ("primo" or "sempre") and the sound items suo1, suo and suo2.
-std::vector<MenuHandler> companion_menu_handlers(Session& s, Form& companion,
-                                                 std::string_view on_top_item);
 
 // A companion window's activation: it and the main window join or leave the
 // topmost band by always_on_top, its own item shows which, and its sound items

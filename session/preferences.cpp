@@ -1,49 +1,6 @@
 #include "session/preferences.h"
 
-#include <array>
-
 namespace vexio::inline session {
-
-namespace {
-
-constexpr std::array kSoundMenuTips = std::to_array<Tip>({
-    {"suono", menu_item, {"Suoni dei tasti", "Tastentöne", "Key sounds"}},
-    {"suo1",
-     menu_item,
-     {"Usa i suoni propri del programma", "Eigene Töne des Programms abspielen",
-      "Play the program's own sounds"}},
-    {"suo",
-     menu_item,
-     {"Usa il segnale acustico del sistema", "Den Signalton des Systems verwenden",
-      "Use the system's standard beep"}},
-    {"suo2",
-     menu_item,
-     {"Nessun suono dei tasti; gli errori suonano comunque",
-      "Keine Tastentöne; Fehler ertönen weiterhin", "No key sounds; errors still sound"}},
-});
-
-// A window's always-on-top item is named "primo" or "sempre".
-constexpr std::array<Tip, 3> companion_menu_tips_for(std::string_view on_top_item) {
-    return {{
-        {"piano",
-         menu_item,
-         {"Finestra in primo piano", "Fenster im Vordergrund", "Window on top"}},
-        {on_top_item,
-         menu_item,
-         {"Tieni questa finestra sopra tutte le altre", "Dieses Fenster über allen anderen halten",
-          "Keep this window above all others"}},
-        {"ingombro",
-         menu_item,
-         {"Riduci la finestra al titolo e ai menu, o ripristinala",
-          "Fenster auf Titel- und Menüleiste verkleinern oder wiederherstellen",
-          "Shrink the window to its title and menus, or restore it"}},
-    }};
-}
-
-constexpr auto kPrimoMenuTips = companion_menu_tips_for("primo");
-constexpr auto kSempreMenuTips = companion_menu_tips_for("sempre");
-
-}  // namespace
 
 void choose_sound_mode(Session& s, SoundMode mode) {
     if (mode == SoundMode::SystemBeep) {
@@ -60,23 +17,6 @@ void choose_sound_mode(Session& s, SoundMode mode) {
     for (Form* f : s.desktop.loaded_forms()) {
         if (f->find_menu("suo1")) show_sound_marks(*f, mode);
     }
-}
-
-MenuItem sound_menu() {
-    return {.name = "suono",
-            .caption = "&Suono",
-            .items = {{.name = "suo1", .caption = "Suono &proprio"},
-                      {.name = "suo", .caption = "Suono predefinito di &Windows"},
-                      {.name = "suo2", .caption = "&Nessun suono"}}};
-}
-
-std::span<const Tip> sound_menu_tips() {
-    return kSoundMenuTips;
-}
-
-std::span<const Tip> companion_menu_tips(std::string_view on_top_item) {
-    if (on_top_item == kSempreMenuTips[1].name) return kSempreMenuTips;
-    return kPrimoMenuTips;
 }
 
 void show_sound_marks(Form& f, SoundMode mode) {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <span>
-#include <string_view>
-
 #include "session/session.h"
 
 namespace vexio::inline session {
@@ -14,16 +11,6 @@ namespace vexio::inline session {
 // nothing; the mode is then kept in the settings file, and the check marks of
 // every loaded window's sound items show it.
 void choose_sound_mode(Session& s, SoundMode mode);
-
-// The "Suono" menu of a window, items suo1, suo and suo2, with its Italian captions.
-MenuItem sound_menu();
-
-// Tips of the "Suono" menu and its items.
-std::span<const Tip> sound_menu_tips();
-
-// Tips of a companion window's own menus: always on top ("piano" with the
-// window's item, "primo" or "sempre") and the compact size ("ingombro").
-std::span<const Tip> companion_menu_tips(std::string_view on_top_item);
 
 // The sound mode as the check marks of a window's items suo1, suo and suo2.
 void show_sound_marks(Form& f, SoundMode mode);
