@@ -165,9 +165,9 @@ class Form {
     // own class; the rows of one control array all bind the same handlers.
     template <class W, class Key>
     void add_rows(const ControlTable<W, Key>& table);
-    // Puts up the table's menu bar, binds each item's choice (an item the
-    // window lacks throws) and lists the table's texts and tips after the
-    // window's others. W is the window's own class.
+    // Puts up the table's menu bar, binds each item's choice and lists the
+    // table's texts and tips after the window's others. W is the window's own
+    // class.
     template <class W>
     void add_menus(const MenuTable<W>& table);
 
