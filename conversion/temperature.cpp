@@ -44,14 +44,6 @@ std::span<const UnitNames> temperature_names() {
     return names;
 }
 
-std::optional<TemperatureScale> find_temperature(std::string_view name) {
-    for (int i = 0; i < 5; ++i) {
-        const UnitNames& n = names[i];
-        if (name == n.it || name == n.en || name == n.de) return static_cast<TemperatureScale>(i);
-    }
-    return std::nullopt;
-}
-
 double convert_temperature(TemperatureScale from, TemperatureScale to, double x) {
     return formulas[static_cast<std::size_t>(from)][static_cast<std::size_t>(to)](x);
 }

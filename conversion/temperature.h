@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <span>
-#include <string_view>
 
 #include "conversion/units.h"
 
@@ -12,9 +10,6 @@ enum class TemperatureScale { Fahrenheit = 0, Celsius = 1, Kelvin = 2, Rankine =
 
 // The five scales in list order; the names are the same in every language.
 std::span<const UnitNames> temperature_names();
-
-// The scale with this name, or nothing.
-std::optional<TemperatureScale> find_temperature(std::string_view name);
 
 // x converted between the scales by offsets and ratios; equal scales copy x.
 // No value is refused, not even below absolute zero.
